@@ -1,0 +1,41 @@
+// MIDI music through SDL2_mixer: one track at a time, and the end of each play handed to the
+// main thread as an SDL event, saying whether it ran to its end or was stopped or replaced.
+#pragma once
+
+#include <SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <filesystem>
+
+#include "platform/platform.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+
+namespace gm {
+
+class SdlMusic {
+ public:
+  explicit SdlMusic(SdlAudio& audio) : audio_(audio) {}
+  ~SdlMusic() { Close(); }
+  SdlMusic(const SdlMusic&) = delete;
+  SdlMusic& operator=(const SdlMusic&) = delete;
+
+  // The SDL event type of a play's end; once, after SDL has started.
+  static void RegisterEndEvent();
+  // False when nothing can play (no synthesiser, a file that does not load).
+  bool Play(const std::filesystem::path& file);
+  void Stop();
+  // Halts and frees the track before the sound device closes.
+  void Close();
+
+ private:
+  void Halt(MusicEnd cause);
+
+  SdlAudio& audio_;
+  Mix_Music* music_ = nullptr;
+  bool hooked_ = false;
+};
+
+// The game's event for an SDL event that reports the end of a play; false for any other.
+bool MusicEndEvent(const SDL_Event& e, PlatformEvent& event);
+
+}  // namespace gm
