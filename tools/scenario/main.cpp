@@ -1,5 +1,5 @@
 // gravmark-scenario: builds data/evrasia.scn and its review picture from tools/scenario/data.
-//   gravmark-scenario <data dir> <scenario out> <picture out>
+//   gravmark-scenario <data dir> <scenario out> <picture out> [<town list out>]
 //   gravmark-scenario --catalogue <text out>   (the tile catalogue, one tile a line)
 #include <chrono>
 #include <cstdio>
@@ -39,12 +39,31 @@ int WriteCatalogue(const std::string& path) {
   return 0;
 }
 
+// Every town as the scenario has it beside the town of today it stands for, for people to check
+// against the record: tab-separated, largest first.
+std::string TownList(const gm::scenario::Theatre& t) {
+  std::string text =
+      "# country\ttoday's name\t1941 name\tpopulation\towner\tholder\tlon,lat\tnamed in "
+      "names1941.txt\n";
+  char at[32];
+  for (const gm::scenario::Place& p : t.places) {
+    if (p.airfield) continue;
+    std::snprintf(at, sizeof at, "%.3f,%.3f", p.at.lon, p.at.lat);
+    text += p.country + '\t' + p.today + '\t' + p.name + '\t' + std::to_string(p.population) +
+            '\t' + std::to_string(p.owner) + '\t' + std::to_string(p.holder) + '\t' + at + '\t' +
+            (p.named ? "yes" : "no") + '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--catalogue") return WriteCatalogue(argv[2]);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: gravmark-scenario <data dir> <scenario out> <picture out>\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr,
+                 "usage: gravmark-scenario <data dir> <scenario out> <picture out> [<town list "
+                 "out>]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -74,6 +93,13 @@ int main(int argc, char** argv) {
                                                   gm::scenario::kPictureHeight, rgb))) {
     std::fprintf(stderr, "gravmark-scenario: cannot write %s\n", argv[3]);
     return 1;
+  }
+  if (argc == 5) {
+    const std::string list = TownList(result.theatre);
+    if (!WriteFile(argv[4], std::vector<std::uint8_t>(list.begin(), list.end()))) {
+      std::fprintf(stderr, "gravmark-scenario: cannot write %s\n", argv[4]);
+      return 1;
+    }
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -38,6 +38,11 @@ struct Place {
   int value = 0;  // 1..100 for towns, 0 for airfields
   std::uint16_t owner = 0, holder = 0;
   bool airfield = false;
+  // Where the name and size come from, for the review's town list: today's town, and whether a
+  // names1941.txt line named it.
+  std::string country{}, today{};
+  LonLat at{};
+  bool named = false;
 };
 
 struct Theatre {

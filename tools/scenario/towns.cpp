@@ -170,6 +170,10 @@ Status PlaceTowns(const SourceData& src, Theatre& t) {
     p.value = ValueOf(p.population);
     p.owner = t.owner[i];
     p.holder = t.holder[i];
+    p.country = town.country;
+    p.today = town.name;
+    p.at = town.at;
+    p.named = rule != nullptr;
     t.places.push_back(p);
     t.place[i] = static_cast<int>(t.places.size());
   }
