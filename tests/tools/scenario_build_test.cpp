@@ -396,7 +396,17 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "UA Khmelnytskyi = Proskurov; UA Ivano-Frankivsk = Stanislav; MD Chisinau = Kishinev; "
       "RU Kaliningrad = Konigsberg; PL Lodz = Litzmannstadt; RO Cluj-Napoca = Kolozsvar; "
       "RU Tsimlyansk = Tsimlyanskaya; "
-      "BG Dimitrovgrad -; RU Zelenograd -; RU Volzhskiy -; BY Navapolatsk -;");
+      "BG Dimitrovgrad -; RU Zelenograd -; RU Volzhskiy -; BY Navapolatsk -; "
+      // Russia
+      ""
+      // The Ukraine, Belarus, Moldavia, the Baltic states, the Caucasus
+      ""
+      // Poland
+      ""
+      // The Reich, the Protectorate, Slovakia and the west
+      ""
+      // Hungary, Romania, Finland, Italy, the Balkans
+      "");
   for (std::string r; std::getline(renamed >> std::ws, r, ';');) {
     const bool leftOut = r.ends_with(" -");
     const std::size_t is = leftOut ? r.size() - 2 : r.find(" = ");
