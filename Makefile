@@ -113,5 +113,6 @@ review: build
 guide-pictures: build
 	bash scripts/guide-pictures.sh $(BUILD)
 
+# The saved games lie beside the program, in $(BUILD): the build goes, they stay.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	@bash scripts/clean-build.sh $(BUILD) $(ASAN_BUILD)
