@@ -388,7 +388,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
   SourceData src;
   ASSERT_TRUE(LoadSourceData(DataDir(), src).IsOk());
   std::istringstream renamed(
-      "UA Kadiyivka = Sergo; UA Yenakiyeve = Ordzhonikidze; RU Vladikavkaz = Ordzhonikidze; "
+      "UA Kadiyivka = Kadiyevka; UA Yenakiyeve = Ordzhonikidze; RU Vladikavkaz = Ordzhonikidze; "
       "RU Budennovsk = Budyonnovsk; GE Ts'khinvali = Staliniri; RU Saint Petersburg = Leningrad; "
       "RU Nizhniy Novgorod = Gorky; RU Tver = Kalinin; RU Volgograd = Stalingrad; "
       "RU Stavropol' = Voroshilovsk; RU Gatchina = Krasnogvardeysk; UA Donetsk = Stalino; "
@@ -400,7 +400,18 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       // Russia
       ""
       // The Ukraine, Belarus, Moldavia, the Baltic states, the Caucasus
-      ""
+      "UA Prymors'k = Nogaisk; UA Oktyabr'skoye = Biyuk-Onlar; UA Druzhba = Khutor-Mikhaylovsky; "
+      "UA Pivdenne = Pokotilovka; UA Dokuchayevs'k = Yelenovskiye Karyery; UA Lymanske = Zelts; "
+      "UA Zarichne = Pogost-Zarechny; UA Okny = Krasnye Okny; UA Zakharivka = Frunzovka; "
+      "UA Rozdil'na = Razdelnaya; UA Pomichna = Pomoshnaya; UA Pryvillya = Privolnoye; "
+      "UA Slov'yanoserbsk = Slavyanoserbsk; UA Mezhova = Mezhevaya; UA Shchastya = Shchastye; "
+      "UA Novooleksiyivka = Novoalekseyevka; UA Zalishchyky = Zaleshchiki; UA Kalyny = Kalinfalva; "
+      "GE Ozurgeti = Makharadze; GE Bolnisi = Luxemburg; GE Senak'i = Mikha Tskhakaya; "
+      "GE Khoni = Tsulukidze; GE Marneuli = Borchalo; GE Gardabani = Karayazy; "
+      "GE Gantiadi = Tsandripsh; GE Zest'aponi = Zestafoni; GE T'q'ibuli = Tkibuli; "
+      "GE Tqvarch'eli = Tkvarcheli; GE Ts'q'alt'ubo = Tskhaltubo; GE Och'amch'ire = Ochemchiri; "
+      "GE Borjomi = Borzhomi; GE Sagarejo = Sagaredzho; GE Stantsiya Novyy Afon = Novy Afon; "
+      "AZ Qazax = Kazakh; AZ Aghstafa = Akstafa; "
       // Poland
       "PL Czechowice-Dziedzice -; PL Ursynow -; PL Bielany -; PL Wesola -; PL Wlochy -; "
       "PL Konstancin-Jeziorna -; PL Czerwionka-Leszczyny -; PL Jelcz Laskowice -; PL Lubon -; "
