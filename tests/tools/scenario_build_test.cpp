@@ -454,6 +454,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "FI Salla = Markajarvi; FI Akaa = Toijala; FI Vastaboland = Pargas; FI Keminmaa -; "
       "FI Aetsa -; IT Genoa = Genova; IT Florence = Firenze; IT Venice = Venezia; "
       "IT Reggio nell'Emilia = Reggio Emilia; IT Carpi Centro = Carpi; IT Anzio = Nettunia; "
+      "IT Massa = Apuania; "
       "IT Acilia-Castel Fusano-Ostia Antica -; IT Lido di Ostia -; RS Kikinda = Velika Kikinda; "
       "BG Veliko Turnovo = Tarnovo; BG Montana = Ferdinand; SI Celje = Cilli; "
       "SI Kranj = Krainburg; HR Pula = Pola; HR Zadar = Zara; HR Split = Spalato; "
