@@ -451,20 +451,20 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "RO Sangeorz-Bai = Olahszentgyorgy; HU Tiszaujvaros = Tiszaszederkeny; "
       "HU Tiszavasvari = Budszentmihaly; HU Gyomaendrod = Gyoma; HU Batonyterenye -; "
       "HU Sulysap -; HU Biatorbagy -; HU Dabas -; HU Albertirsa -; FI Kauniainen = Grankulla; "
-      "FI Salla = Markajarvi; FI Akaa = Toijala; FI Vastaboland = Pargas; FI Keminmaa -; "
-      "FI Aetsa -; IT Genoa = Genova; IT Florence = Firenze; IT Venice = Venezia; "
+      "FI Vantaa = Tikkurila; FI Salla = Markajarvi; FI Akaa = Toijala; FI Vastaboland = Pargas; "
+      "FI Keminmaa -; FI Aetsa -; IT Genoa = Genova; IT Florence = Firenze; IT Venice = Venezia; "
       "IT Reggio nell'Emilia = Reggio Emilia; IT Carpi Centro = Carpi; IT Anzio = Nettunia; "
-      "IT Massa = Apuania; "
-      "IT Acilia-Castel Fusano-Ostia Antica -; IT Lido di Ostia -; RS Kikinda = Velika Kikinda; "
-      "BG Veliko Turnovo = Tarnovo; BG Montana = Ferdinand; SI Celje = Cilli; "
-      "SI Kranj = Krainburg; HR Pula = Pola; HR Zadar = Zara; HR Split = Spalato; "
-      "HR Sibenik = Sebenico; HR Sesvete -; HR Stenjevec -; MK Skopje = Skopie; "
-      "MK Bitola = Bitolya; MK Strumica = Strumitsa; MK Kavadarci = Kavadartsi; "
-      "MK Kisela Voda -; MK Butel -; RS Vranje = Vranya; GR Xanthi = Ksanti; "
-      "GR Komotini = Gyumyurdzhina; GR Serres = Syar; MK Tetovo = Tetove; MK Kicevo = Kercove; "
-      "MK Struga = Struge; MK Centar Zupa -; XK Pec = Peje; XK Suva Reka = Suhareke; "
-      "XK Glogovac = Gllogoc; XK Orahovac = Rahovec; XK Istok = Istog; XK Vitina = Viti; "
-      "XK Mitrovice = Kosovska Mitrovica; XK Vushtrri = Vucitrn; XK Podujeva = Podujevo; ");
+      "IT Massa = Apuania; IT Acilia-Castel Fusano-Ostia Antica -; IT Lido di Ostia -; "
+      "RS Kikinda = Velika Kikinda; BG Veliko Turnovo = Tarnovo; BG Montana = Ferdinand; "
+      "SI Celje = Cilli; SI Kranj = Krainburg; HR Pula = Pola; HR Zadar = Zara; "
+      "HR Split = Spalato; HR Sibenik = Sebenico; HR Sesvete -; HR Stenjevec -; "
+      "MK Skopje = Skopie; MK Bitola = Bitolya; MK Strumica = Strumitsa; "
+      "MK Kavadarci = Kavadartsi; MK Kisela Voda -; MK Butel -; RS Vranje = Vranya; "
+      "GR Xanthi = Ksanti; GR Komotini = Gyumyurdzhina; GR Serres = Syar; MK Tetovo = Tetove; "
+      "MK Kicevo = Kercove; MK Struga = Struge; MK Centar Zupa -; XK Pec = Peje; "
+      "XK Suva Reka = Suhareke; XK Glogovac = Gllogoc; XK Orahovac = Rahovec; XK Istok = Istog; "
+      "XK Vitina = Viti; XK Mitrovice = Kosovska Mitrovica; XK Vushtrri = Vucitrn; "
+      "XK Podujeva = Podujevo; ");
   for (std::string r; std::getline(renamed >> std::ws, r, ';');) {
     const bool leftOut = r.ends_with(" -");
     const std::size_t is = leftOut ? r.size() - 2 : r.find(" = ");
