@@ -419,7 +419,8 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       // Poland
       "PL Czechowice-Dziedzice -; PL Ursynow -; PL Bielany -; PL Wesola -; PL Wlochy -; "
       "PL Konstancin-Jeziorna -; PL Czerwionka-Leszczyny -; PL Jelcz Laskowice -; PL Lubon -; "
-      "PL Wladyslawowo -; PL Rumia = Rahmel; PL Starachowice = Wierzbnik-Starachowice; "
+      "PL Wladyslawowo -; PL Zgierz = Zgierz; PL Zdunska Wola = Zdunska Wola; PL Rumia = Rahmel; "
+      "PL Starachowice = Wierzbnik-Starachowice; "
       "PL Zdzieszowice = Odertal; PL Zawadzkie = Andreashutte; PL Mikolow = Nikolai; "
       "PL Pszczyna = Pless; PL Lubliniec = Lublinitz; PL Laziska Gorne = Ober Lazisk; "
       "PL Rydultowy = Rydultau; PL Pszow = Pschow; PL Bierun = Berun; PL Ledziny = Lendzin; "
