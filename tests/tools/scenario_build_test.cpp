@@ -399,7 +399,8 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "BG Dimitrovgrad -; RU Zelenograd -; RU Volzhskiy -; BY Navapolatsk -; "
       // Russia
       "RU Zernograd = Verblyud; RU Chaplygin = Ranenburg; RU Abinsk = Abinskaya; "
-      "RU Gorodovikovsk = Bashanta; RU Gorodoviki -; RU Kimovsk -; RU Noginsk-9 -; "
+      "RU Gorodovikovsk = Bashanta; RU Gorodoviki -; RU Kimovsk -; RU Noginsk-9 -; RU Rostov = "
+      "Rostov; "
       "RU Belinskiy = Chembar; RU Sechenovo = Teply Stan; RU Pervomaysk = Tashino; "
       "RU Kalininskaya = Popovichevskaya; RU Kalininsk = Balanda; RU Yasnogorsk = Laptevo; "
       "RU Ipatovo = Vinodelnoye; RU Zhukovo = Ugodsky Zavod; RU Spassk = Bednodemyanovsk; "
