@@ -48,5 +48,22 @@ TEST(MessageBoxLines, CountAndCutCharactersNotBytes) {
   for (const auto& c : cases) EXPECT_EQ(MessageBoxLines(c.message, c.columns), c.lines);
 }
 
+// Lines beyond the box's room go from the middle of the longest part, the reason after it stays;
+// the line before the gap ends in one "..." and shows what fits of the text it stands for.
+TEST(MessageBoxLines, ALongMessageLosesItsMiddleToOneGap) {
+  const struct {
+    const char* message;
+    std::size_t columns, maxLines;
+    const char* lines;
+  } cases[] = {
+      {"/home/ann/games/gm/data/evrasia.scn: cannot open: gone", 12, 4,
+       "/home/ann...\nevrasia.scn:\ncannot open:\ngone"},
+      {"c a/bcabb: b", 7, 2, "c a/...\nb"},
+      {"abc def ghi jkl mno", 7, 2, "abc...\nmno"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MessageBoxLines(c.message, c.columns, c.maxLines), c.lines) << c.message;
+}
+
 }  // namespace
 }  // namespace gm

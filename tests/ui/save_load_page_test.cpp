@@ -257,11 +257,13 @@ bool WholeCharacters(std::string_view text) {
 }
 
 // A failed save's reason names paths of any script: its lines are cut between characters, after
-// a space where one lies in reach, and a reason longer than the room ends in "...".
+// a space where one lies in reach, and a reason longer than the room ends in "..." (never " ...").
 TEST(SaveLoadPage, AReasonIsCutBetweenCharactersAndMarkedWhereCutOff) {
   std::string cyrillic = "/home/x";  // then two bytes a letter, from an odd byte on
   while (cyrillic.size() < 400) cyrillic += "\xd0\x96";
   const std::string words = std::string(60, 'a') + " " + std::string(60, 'b');
+  std::string words3;
+  while (words3.size() < 600) words3 += "ab ";
   struct Case {
     const char* what;
     std::string reason;
@@ -270,10 +272,12 @@ TEST(SaveLoadPage, AReasonIsCutBetweenCharactersAndMarkedWhereCutOff) {
   };
   const Case cases[] = {
       {"short", "slot1.sav: No space left on device", {34}, false},
-      {"broken after a space", words, {61, 60}, false},
+      {"broken after a space", words, {60, 60}, false},
       {"a path of two-byte letters", cyrillic.substr(0, 201), {95, 96, 10}, false},
       {"longer than three lines", cyrillic, {95, 96, 95}, true},
       {"longer, of plain letters", std::string(400, 'x'), {96, 96, 96}, true},
+      // Cut after a blank: its last line ends "ab...", and is as long as that lets it be.
+      {"longer, of words", words3, {95, 95, 95}, true},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> lines = ReasonLines(c.reason);
@@ -287,8 +291,13 @@ TEST(SaveLoadPage, AReasonIsCutBetweenCharactersAndMarkedWhereCutOff) {
     EXPECT_EQ(sizes, c.sizes) << c.what;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().ends_with("..."), c.cutOff) << c.what;
+    EXPECT_FALSE(lines.back().ends_with(" ...")) << c.what;
     if (!c.cutOff) {
-      EXPECT_EQ(joined, c.reason) << c.what;
+      // Every character but the blanks at the breaks.
+      std::string reason = c.reason;
+      std::erase(reason, ' ');
+      std::erase(joined, ' ');
+      EXPECT_EQ(joined, reason) << c.what;
     }
   }
 }

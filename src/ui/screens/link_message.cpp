@@ -1,8 +1,7 @@
 // A link's message and the lines its path is broken into.
 #include "ui/screens/link_message.hpp"
 
-#include <algorithm>
-
+#include "platform/text_lines.hpp"
 #include "platform/utf8_text.hpp"
 #include "ui/glyph_text.hpp"
 
@@ -18,16 +17,8 @@ constexpr std::size_t kMaxLines = 2;
 // Lines of at most `width` glyphs (a glyph a byte), each ending after the last '/' that fits (a
 // line is cut where none does, between characters: half a character is no part of a path).
 std::vector<std::string> Wrap(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  while (text.size() > width) {
-    std::size_t cut = text.rfind('/', width - 1);
-    if (cut == std::string_view::npos || cut == 0)
-      cut = std::max<std::size_t>(Utf8BoundaryBefore(text, width), 1) - 1;
-    lines.emplace_back(text.substr(0, cut + 1));
-    text.remove_prefix(cut + 1);
-  }
-  if (!text.empty()) lines.emplace_back(text);
-  return lines;
+  static constexpr std::string_view kBreaks[] = {"/"};
+  return TextLines(text, {.columns = width, .bytes = true, .breaks = kBreaks});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // tells the player.
 #include "ui/screens/save_load_page.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -10,7 +9,7 @@
 #include "flow/screen_flags.hpp"
 #include "flow/start_game.hpp"
 #include "platform/log.hpp"
-#include "platform/utf8_text.hpp"
+#include "platform/text_lines.hpp"
 #include "ui/click_sound.hpp"
 #include "ui/glyph_text.hpp"
 #include "ui/image_draw.hpp"
@@ -184,27 +183,12 @@ void CloseSaveLoadPage(UiContext& ctx) {
 }  // namespace
 
 std::vector<std::string> ReasonLines(std::string_view reason) {
-  constexpr std::string_view kCut = "...";
-  std::vector<std::string> lines;
-  while (!reason.empty() && lines.size() < kReasonLines) {
-    std::size_t cut = reason.size();
-    if (cut > kReasonLineGlyphs) {
-      const std::size_t space = reason.rfind(' ', kReasonLineGlyphs - 1);
-      cut = space != std::string_view::npos && space > kReasonLineGlyphs / 2
-                ? space + 1
-                : Utf8BoundaryBefore(reason, kReasonLineGlyphs);
-    }
-    lines.emplace_back(reason.substr(0, cut));
-    reason.remove_prefix(cut);
-  }
-  if (!reason.empty()) {
-    // What does not fit is marked as cut off, the mark within the line and after a whole
-    // character.
-    std::string& last = lines.back();
-    last.resize(Utf8BoundaryBefore(last, std::min(last.size(), kReasonLineGlyphs - kCut.size())));
-    last += kCut;
-  }
-  return lines;
+  static constexpr std::string_view kBreaks[] = {" "};
+  return TextLines(reason, {.columns = kReasonLineGlyphs,
+                            .lines = kReasonLines,
+                            .bytes = true,
+                            .breaks = kBreaks,
+                            .reach = kReasonLineGlyphs / 2});
 }
 
 void DrawSaveLoadPage(UiContext& ctx) {
