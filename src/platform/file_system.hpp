@@ -6,11 +6,18 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/status.hpp"
 
 namespace gm {
+
+// A path's folder, with its '/' (empty for none), and its name: "a/b.sav" -> "a/", "b.sav".
+inline std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const std::size_t name = path.find_last_of('/') + 1;  // 0 without a '/'
+  return {path.substr(0, name), path.substr(name)};
+}
 
 class FileSystem {
  public:

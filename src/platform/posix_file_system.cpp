@@ -53,13 +53,6 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 // What stands at a path, for the messages.
 const char* KindOf(mode_t mode) {
   if (S_ISREG(mode)) return "a regular file";
@@ -131,11 +124,10 @@ Status CheckReplaceable(const std::string& path) {
 
 // A name longer than its folder takes fails every write; it is told before any work is done.
 Status CheckNameFits(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t length = slash == std::string::npos ? path.size() : path.size() - slash - 1;
-  const std::size_t limit = FolderNameLimit(FolderOf(path));
-  if (length > limit) {
-    return Status::Error(path + ": the name is too long: " + std::to_string(length) +
+  const auto [folder, name] = SplitPath(path);
+  const std::size_t limit = FolderNameLimit(folder);
+  if (name.size() > limit) {
+    return Status::Error(path + ": the name is too long: " + std::to_string(name.size()) +
                          " bytes, where the folder takes up to " + std::to_string(limit));
   }
   // The temporary file written first has the longer path.
@@ -262,7 +254,7 @@ Status PosixFileSystem::WriteFileAtomic(const std::string& path,
   // The rename is durable only once the folder itself is on disk. By now the new file has
   // replaced the old one, so a folder that cannot be flushed is told in the log, not reported as
   // a failed write that kept the old file.
-  const std::string folder = FolderOf(path);
+  const std::string folder = WithSlash(SplitPath(path).first);
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
     LogLine(
@@ -272,7 +264,7 @@ Status PosixFileSystem::WriteFileAtomic(const std::string& path,
 }
 
 Status PosixFileSystem::CheckWritable(const std::string& path) const {
-  const std::string folder = FolderOf(path);
+  const std::string folder = WithSlash(SplitPath(path).first);
   struct stat st {};
   const std::string into = "cannot write into the folder " + folder;
   if (::stat(folder.c_str(), &st) != 0) return ErrnoError(path, into, errno);

@@ -17,6 +17,8 @@
 #include <ctime>
 #include <random>
 
+#include "platform/file_system.hpp"
+
 namespace gm {
 
 namespace {
@@ -59,13 +61,6 @@ std::string NewTag() {
     bits /= kTagLetters.size();
   }
   return tag;
-}
-
-// A path's folder (with its '/', or empty) and its name: "a/b.sav" -> "a/", "b.sav".
-std::pair<std::string, std::string> SplitPath(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return {"", path};
-  return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
