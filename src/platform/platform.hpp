@@ -64,6 +64,13 @@ enum class MusicEnd : std::uint8_t {
   kFailed,      // the synthesiser gave up
 };
 
+// The end of a play: which one (PlayMusic's number for it) and how. An end read after the next
+// play has begun is that of the play before.
+struct MusicPlayEnd {
+  std::uint32_t play = 0;
+  MusicEnd how = MusicEnd::kSuccessful;
+};
+
 struct PlatformEvent {
   enum class Kind : std::uint8_t {
     kNone,
@@ -77,14 +84,14 @@ struct PlatformEvent {
     kClick,        // a left press and release, both on the window; after the kMouseUp
     kFocusGained,  // the program became the active one
     kFocusLost,
-    kMusicEnded,  // musicEnd says how
+    kMusicEnded,  // musicEnd says which play ended, and how
   };
   Kind kind = Kind::kNone;
   int x = 0;
   int y = 0;
   std::uint8_t button = 0;   // the button that changed (down/up/click)
   std::uint8_t buttons = 0;  // buttons held at the moment of the event
-  MusicEnd musicEnd = MusicEnd::kSuccessful;
+  MusicPlayEnd musicEnd = {};
 };
 
 // Keyboard snapshot indexed by virtual-key code ('A' = 65, left arrow = 37, F2 = 113 ...);
@@ -170,9 +177,9 @@ class Platform {
   // A sound effect started (for the record of the headless backend; others ignore it).
   virtual void NoteSound(std::string_view label, bool looped) { (void)label, (void)looped; }
 
-  // MIDI music. PlayMusic answers false when nothing can play (silence); the end of a play
-  // comes back as a kMusicEnded event.
-  virtual bool PlayMusic(const std::filesystem::path& file) = 0;
+  // MIDI music. PlayMusic answers the play's number (from 1 on), 0 when nothing can play
+  // (silence); the end of a play comes back as a kMusicEnded event with its number.
+  virtual std::uint32_t PlayMusic(const std::filesystem::path& file) = 0;
   virtual void StopMusic() = 0;
 
   // Shows why the game cannot start in a message box, where there is a display to show one;

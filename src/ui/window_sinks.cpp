@@ -19,8 +19,8 @@ void WaveListSound::PlaySound(std::string_view name) {
 }
 
 void MusicPlayer::Stop() {
-  if (playing_) platform_.StopMusic();
-  playing_ = false;
+  if (play_ != 0) platform_.StopMusic();
+  play_ = 0;
 }
 
 void MusicPlayer::Open(const std::string& track) {
@@ -30,7 +30,7 @@ void MusicPlayer::Open(const std::string& track) {
 void MusicPlayer::Play() {
   if (file_.empty()) return;
   startedAt_ = platform_.GetClock().TickMilliseconds();
-  playing_ = platform_.PlayMusic(file_);
+  play_ = platform_.PlayMusic(file_);
 }
 
 void MusicPlayer::Close() {
@@ -38,11 +38,12 @@ void MusicPlayer::Close() {
   file_.clear();
 }
 
-void MusicPlayer::Notify(MusicEnd how) {
-  // A superseded or stopped play has already been replaced or ended by us.
-  if (how != MusicEnd::kSuccessful || !playing_) return;
+void MusicPlayer::Notify(const MusicPlayEnd& end) {
+  // A superseded or stopped play has already been replaced or ended by us, and so has one that
+  // ended just before we replaced it.
+  if (end.how != MusicEnd::kSuccessful || end.play != play_ || play_ == 0) return;
   if (platform_.GetClock().TickMilliseconds() - startedAt_ < kShortestTrackMs) {
-    playing_ = false;
+    play_ = 0;
     if (endedAtOnce_.insert(file_).second) {
       LogLine(file_.string() +
               ": the track ended as soon as it began; no music until the next turn");

@@ -27,6 +27,7 @@ class WaveListSound final : public SoundSink {
 // reaches the end of its track starts it again; one that was stopped, replaced or failed does
 // not, nor one that ended within a second of its start (a damaged file, which would otherwise be
 // loaded and ended over and over): that track waits for the next turn change, and says so once.
+// Only the end of the play now playing counts: one that ended as the next began is read after it.
 // Without a synthesiser the game is silent and says so once.
 class MusicPlayer final : public MusicSink {
  public:
@@ -36,15 +37,15 @@ class MusicPlayer final : public MusicSink {
   void Play() override;
   void Close();
   // The end of a play, as the platform reports it.
-  void Notify(MusicEnd how);
+  void Notify(const MusicPlayEnd& end);
 
   const std::filesystem::path& File() const { return file_; }
-  bool Playing() const { return playing_; }
+  bool Playing() const { return play_ != 0; }
 
  private:
   Platform& platform_;
   std::filesystem::path file_;
-  bool playing_ = false;
+  std::uint32_t play_ = 0;                       // the platform's number of the play, 0 for none
   std::uint32_t startedAt_ = 0;                  // the platform's clock at the last play
   std::set<std::filesystem::path> endedAtOnce_;  // tracks already told of
 };

@@ -282,7 +282,7 @@ TEST(SoundComponent, MissingDevicesAreToldOnceAcrossTheGamesStarts) {
       sound.Loaded();      // the form is read
       sound.Initialize();  // sound chosen in the settings
       for (const char* track : {"data/001.mid", "data/007.mid", "data/003.mid"}) {
-        EXPECT_EQ(p.PlayMusic(track), c.music);
+        EXPECT_EQ(p.PlayMusic(track) != 0, c.music);
       }
       sound.Finalize();
       EXPECT_EQ(sound.Initialized(), false);

@@ -177,24 +177,27 @@ TEST(HeadlessInput, ClickComesAsMoveDownUpClick) {
   EXPECT_EQ(p.ReadMouse().dx, 0);
 }
 
+// Each end names the play it ends.
 TEST(HeadlessMusic, EndsAreReportedAsTheyHappen) {
   HeadlessPlatform p;
-  EXPECT_TRUE(p.PlayMusic("data/001.mid"));
+  EXPECT_EQ(p.PlayMusic("data/001.mid"), 1u);
   p.FinishMusic();
-  EXPECT_TRUE(p.PlayMusic("data/002.mid"));
-  EXPECT_TRUE(p.PlayMusic("data/003.mid"));  // replaces 002
+  EXPECT_EQ(p.PlayMusic("data/002.mid"), 2u);
+  EXPECT_EQ(p.PlayMusic("data/003.mid"), 3u);  // replaces 002
   p.StopMusic();
   p.StopMusic();  // nothing playing: no second end
-  std::vector<MusicEnd> ends;
+  std::vector<std::pair<std::uint32_t, MusicEnd>> ends;
   PlatformEvent e;
   while (p.PollEvent(e)) {
-    if (e.kind == PlatformEvent::Kind::kMusicEnded) ends.push_back(e.musicEnd);
+    if (e.kind == PlatformEvent::Kind::kMusicEnded)
+      ends.emplace_back(e.musicEnd.play, e.musicEnd.how);
   }
-  EXPECT_EQ(ends, (std::vector<MusicEnd>{MusicEnd::kSuccessful, MusicEnd::kSuperseded,
-                                         MusicEnd::kAborted}));
+  EXPECT_EQ(ends,
+            (std::vector<std::pair<std::uint32_t, MusicEnd>>{
+                {1, MusicEnd::kSuccessful}, {2, MusicEnd::kSuperseded}, {3, MusicEnd::kAborted}}));
   EXPECT_EQ(p.MusicCalls().size(), 5u);
   p.SetMusicAvailable(false);
-  EXPECT_FALSE(p.PlayMusic("data/004.mid"));
+  EXPECT_EQ(p.PlayMusic("data/004.mid"), 0u);
   EXPECT_FALSE(p.MusicPlaying());
 }
 

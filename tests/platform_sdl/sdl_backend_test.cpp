@@ -185,19 +185,25 @@ std::filesystem::path WriteShortMidi() {
 
 TEST_F(SdlBackend, EndOfTrackArrivesAsAnEvent) {
   const auto file = WriteShortMidi();
-  if (!platform_->PlayMusic(file)) {
+  const std::uint32_t first = platform_->PlayMusic(file);
+  if (first == 0) {
     GTEST_SKIP() << "no MIDI synthesiser here: " << (log_.empty() ? "" : log_.back());
   }
+  // Each end names the play it ends.
   PlatformEvent e;
   ASSERT_TRUE(WaitFor(PlatformEvent::Kind::kMusicEnded, e, 5000));
-  EXPECT_EQ(e.musicEnd, MusicEnd::kSuccessful);
-  ASSERT_TRUE(platform_->PlayMusic(file));
-  ASSERT_TRUE(platform_->PlayMusic(file));
+  EXPECT_EQ(e.musicEnd.how, MusicEnd::kSuccessful);
+  EXPECT_EQ(e.musicEnd.play, first);
+  const std::uint32_t second = platform_->PlayMusic(file);
+  const std::uint32_t third = platform_->PlayMusic(file);
+  ASSERT_TRUE(second != 0 && third != 0 && second != third && second != first);
   ASSERT_TRUE(WaitFor(PlatformEvent::Kind::kMusicEnded, e, 1000));
-  EXPECT_EQ(e.musicEnd, MusicEnd::kSuperseded);
+  EXPECT_EQ(e.musicEnd.how, MusicEnd::kSuperseded);
+  EXPECT_EQ(e.musicEnd.play, second);
   platform_->StopMusic();
   ASSERT_TRUE(WaitFor(PlatformEvent::Kind::kMusicEnded, e, 1000));
-  EXPECT_EQ(e.musicEnd, MusicEnd::kAborted);
+  EXPECT_EQ(e.musicEnd.how, MusicEnd::kAborted);
+  EXPECT_EQ(e.musicEnd.play, third);
   EXPECT_FALSE(platform_->PlayMusic("/nonexistent/track.mid"));
   std::filesystem::remove(file);
 }

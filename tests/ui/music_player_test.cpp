@@ -63,7 +63,7 @@ TEST(MusicPlayer, ATrackLoopsOnlyAfterAPlayThatRanToItsEnd) {
     p.AdvanceTime(c.playedMs);
     PlatformEvent end;
     end.kind = PlatformEvent::Kind::kMusicEnded;
-    end.musicEnd = c.how;
+    end.musicEnd = {1, c.how};  // of the one play
     p.PushEvent(end);
     Pump(p, music);
     EXPECT_EQ(Plays(p), c.replayed ? 2u : 1u) << c.what;
@@ -106,6 +106,28 @@ TEST(MusicPlayer, ADamagedTrackWaitsForTheNextTurnAndIsToldOfOnce) {
   SetLogSink({});
 }
 
+// A track that ends by itself as the turn changes: its end is read after the next track has
+// started, and is not taken for that one's, which plays on and loops.
+TEST(MusicPlayer, AnEndReadAfterTheNextTrackStartedIsNotThatTracksEnd) {
+  std::vector<std::string> log;
+  SetLogSink([&](std::string_view l) { log.emplace_back(l); });
+  HeadlessPlatform p;
+  MusicPlayer music(p);
+  TurnChange(p, music, "data/003.mid");
+  p.AdvanceTime(120'000);
+  p.FinishMusic();
+  TurnChange(p, music, "data/005.mid");
+  EXPECT_TRUE(music.Playing());
+  EXPECT_EQ(Plays(p), 2u);
+  p.AdvanceTime(120'000);
+  p.FinishMusic();
+  Pump(p, music);
+  EXPECT_EQ(Plays(p), 3u);
+  EXPECT_EQ(p.MusicCalls().back().file, p.ProgramFolder() / "data/005.mid");
+  EXPECT_EQ(log, std::vector<std::string>{});
+  SetLogSink({});
+}
+
 TEST(MusicPlayer, ATrackThatCannotPlayIsNotTriedAgainUntilTheNextTurn) {
   SetLogSink([](std::string_view) {});
   HeadlessPlatform p;
@@ -113,7 +135,7 @@ TEST(MusicPlayer, ATrackThatCannotPlayIsNotTriedAgainUntilTheNextTurn) {
   MusicPlayer music(p);
   TurnChange(p, music, "data/001.mid");
   EXPECT_FALSE(music.Playing());
-  music.Notify(MusicEnd::kSuccessful);
+  music.Notify({1, MusicEnd::kSuccessful});
   EXPECT_EQ(Plays(p), 1u);
   SetLogSink({});
 }

@@ -52,7 +52,7 @@ TEST(WindowEvents, TheTrackLoopsOnlyAfterASuccessfulEnd) {
   g.Window().Music().Stop();
   PlatformEvent aborted;
   aborted.kind = PlatformEvent::Kind::kMusicEnded;
-  aborted.musicEnd = MusicEnd::kAborted;
+  aborted.musicEnd.how = MusicEnd::kAborted;
   g.Platform().PushEvent(aborted);
   g.Frames(1);
   EXPECT_EQ(calls.back().kind, HeadlessPlatform::MusicCall::Kind::kStop);

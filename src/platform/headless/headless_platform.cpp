@@ -206,42 +206,31 @@ std::vector<std::int16_t> HeadlessPlatform::RenderAudio(int frames) {
   return out;
 }
 
-bool HeadlessPlatform::PlayMusic(const std::filesystem::path& file) {
+std::uint32_t HeadlessPlatform::PlayMusic(const std::filesystem::path& file) {
   musicCalls_.push_back({MusicCall::Kind::kPlay, file});
   if (!musicAvailable_) {
     // Told once, not at every turn change that picks a new track.
     if (!musicMissingLogged_) LogLine("no MIDI synthesiser: music is off");
     musicMissingLogged_ = true;
-    return false;
+    return 0;
   }
   // Like a real player, starting a new track ends the one playing.
-  if (musicPlaying_) {
-    PlatformEvent e;
-    e.kind = PlatformEvent::Kind::kMusicEnded;
-    e.musicEnd = MusicEnd::kSuperseded;
-    events_.push_back(e);
-  }
-  musicPlaying_ = true;
-  return true;
+  EndMusic(MusicEnd::kSuperseded);
+  return musicPlay_ = ++musicPlays_;
 }
 
 void HeadlessPlatform::StopMusic() {
   musicCalls_.push_back({MusicCall::Kind::kStop, {}});
-  if (!musicPlaying_) return;
-  musicPlaying_ = false;
-  PlatformEvent e;
-  e.kind = PlatformEvent::Kind::kMusicEnded;
-  e.musicEnd = MusicEnd::kAborted;
-  events_.push_back(e);
+  EndMusic(MusicEnd::kAborted);
 }
 
-void HeadlessPlatform::FinishMusic() {
-  if (!musicPlaying_) return;
-  musicPlaying_ = false;
+void HeadlessPlatform::EndMusic(MusicEnd how) {
+  if (musicPlay_ == 0) return;
   PlatformEvent e;
   e.kind = PlatformEvent::Kind::kMusicEnded;
-  e.musicEnd = MusicEnd::kSuccessful;
+  e.musicEnd = {musicPlay_, how};
   events_.push_back(e);
+  musicPlay_ = 0;
 }
 
 void HeadlessPlatform::OpenAddress(std::string_view address) {

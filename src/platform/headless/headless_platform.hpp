@@ -56,7 +56,7 @@ class HeadlessPlatform final : public Platform {
   bool StartAudio(AudioSource* source) override;
   void StopAudio() override { audioSource_ = nullptr; }
   void NoteSound(std::string_view label, bool looped) override;
-  bool PlayMusic(const std::filesystem::path& file) override;
+  std::uint32_t PlayMusic(const std::filesystem::path& file) override;
   void StopMusic() override;
   void ShowStartUpError(std::string_view message) override { startUpErrors_.emplace_back(message); }
   void OpenAddress(std::string_view address) override;
@@ -111,9 +111,9 @@ class HeadlessPlatform final : public Platform {
   // Music: the calls made, and the end of the current track.
   void SetMusicAvailable(bool available) { musicAvailable_ = available; }
   const std::vector<MusicCall>& MusicCalls() const { return musicCalls_; }
-  bool MusicPlaying() const { return musicPlaying_; }
+  bool MusicPlaying() const { return musicPlay_ != 0; }
   // The current track plays to its end: a kMusicEnded event with kSuccessful.
-  void FinishMusic();
+  void FinishMusic() { EndMusic(MusicEnd::kSuccessful); }
 
   // The messages of the start-up error boxes asked for.
   const std::vector<std::string>& StartUpErrors() const { return startUpErrors_; }
@@ -135,6 +135,9 @@ class HeadlessPlatform final : public Platform {
   static std::uint64_t HashFrame(const FrameView& frame);
 
  private:
+  // The play playing ends: its end is queued.
+  void EndMusic(MusicEnd how);
+
   FixedClock clock_;
   std::deque<PlatformEvent> events_;
   KeySnapshot keys_{};
@@ -164,7 +167,8 @@ class HeadlessPlatform final : public Platform {
 
   bool musicAvailable_ = true;
   bool musicMissingLogged_ = false;
-  bool musicPlaying_ = false;
+  std::uint32_t musicPlays_ = 0;  // started
+  std::uint32_t musicPlay_ = 0;   // the one playing, 0 for none
   std::vector<MusicCall> musicCalls_;
 
   std::vector<std::string> startUpErrors_;

@@ -15,8 +15,10 @@ namespace {
 constexpr std::size_t kMaxTrackBytes = 16 * 1024 * 1024;
 
 // The music-finished hook of SDL2_mixer takes no user data, so the few things it needs live
-// here: the event type to push and whether the end was asked for by us (stop or replace).
+// here: the event type to push, the play that ends and whether its end was asked for by us (stop
+// or replace).
 std::atomic<Uint32> gMusicEventType{0};
+std::atomic<std::uint32_t> gMusicPlay{0};
 // How the end of a play we cause should be reported; kSuccessful when we cause none.
 std::atomic<MusicEnd> gMusicEndCause{MusicEnd::kSuccessful};
 
@@ -25,6 +27,7 @@ void SDLCALL OnMusicFinished() {
   SDL_Event e{};
   e.type = gMusicEventType.load();
   e.user.code = static_cast<Sint32>(gMusicEndCause.load());
+  e.user.data1 = reinterpret_cast<void*>(std::uintptr_t{gMusicPlay.load()});
   SDL_PushEvent(&e);
 }
 
@@ -37,7 +40,8 @@ void SdlMusic::RegisterEndEvent() {
 bool MusicEndEvent(const SDL_Event& e, PlatformEvent& event) {
   if (e.type != gMusicEventType.load() || e.type == 0) return false;
   event.kind = PlatformEvent::Kind::kMusicEnded;
-  event.musicEnd = static_cast<MusicEnd>(e.user.code);
+  event.musicEnd = {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(e.user.data1)),
+                    static_cast<MusicEnd>(e.user.code)};
   return true;
 }
 
@@ -50,8 +54,8 @@ void SdlMusic::Halt(MusicEnd cause) {
   }
 }
 
-bool SdlMusic::Play(const std::filesystem::path& file) {
-  if (!audio_.Open() || !audio_.MixerOpen() || !audio_.MusicAvailable()) return false;
+std::uint32_t SdlMusic::Play(const std::filesystem::path& file) {
+  if (!audio_.Open() || !audio_.MixerOpen() || !audio_.MusicAvailable()) return 0;
   if (!hooked_) Mix_HookMusicFinished(OnMusicFinished);
   hooked_ = true;
   Halt(MusicEnd::kSuperseded);
@@ -67,6 +71,9 @@ bool SdlMusic::Play(const std::filesystem::path& file) {
   if (s) {
     SDL_RWops* rw = SDL_RWFromConstMem(track_.data(), static_cast<int>(track_.size()));
     music_ = rw != nullptr ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    // The play before has ended, by itself or by the halt, and its hook has run: an end told
+    // from here on is the new play's.
+    gMusicPlay = plays_ + 1;
     if (music_ == nullptr || Mix_PlayMusic(music_, 0) != 0) {
       s = Status::Error(file.string() + ": " + Mix_GetError());
     }
@@ -74,9 +81,9 @@ bool SdlMusic::Play(const std::filesystem::path& file) {
   if (!s) {
     // Told once a track: the next turn change may pick the same one.
     if (failed_.insert(file).second) LogLine("cannot play " + s.Message());
-    return false;
+    return 0;
   }
-  return true;
+  return ++plays_;
 }
 
 void SdlMusic::Stop() {

@@ -1,5 +1,6 @@
 // MIDI music through SDL2_mixer: one track at a time, and the end of each play handed to the
-// main thread as an SDL event, saying whether it ran to its end or was stopped or replaced.
+// main thread as an SDL event, saying which play ended and whether it ran to its end or was
+// stopped or replaced.
 #pragma once
 
 #include <SDL.h>
@@ -25,9 +26,10 @@ class SdlMusic {
 
   // The SDL event type of a play's end; once, after SDL has started.
   static void RegisterEndEvent();
-  // False when nothing can play (no synthesiser, a file that does not load). Only a regular
-  // file is read, and without waiting on it: a FIFO in a track's place is refused at once.
-  bool Play(const std::filesystem::path& file);
+  // The play's number, 0 when nothing can play (no synthesiser, a file that does not load).
+  // Only a regular file is read, and without waiting on it: a FIFO in a track's place is
+  // refused at once.
+  std::uint32_t Play(const std::filesystem::path& file);
   void Stop();
   // Halts and frees the track before the sound device closes.
   void Close();
@@ -40,6 +42,7 @@ class SdlMusic {
   Mix_Music* music_ = nullptr;
   std::vector<std::uint8_t> track_;  // the bytes music_ plays from, kept until it is freed
   bool hooked_ = false;
+  std::uint32_t plays_ = 0;                 // started
   std::set<std::filesystem::path> failed_;  // tracks that would not play, told of once
 };
 

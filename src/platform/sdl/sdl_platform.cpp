@@ -54,7 +54,7 @@ class SdlPlatform final : public Platform {
   }
   bool StartAudio(AudioSource* source) override { return audio_.Start(source); }
   void StopAudio() override { audio_.Stop(); }
-  bool PlayMusic(const std::filesystem::path& file) override { return music_.Play(file); }
+  std::uint32_t PlayMusic(const std::filesystem::path& file) override { return music_.Play(file); }
   void StopMusic() override { music_.Stop(); }
   void ShowStartUpError(std::string_view message) override {
     ShowMessageBox(window_.Handle(), "Gravmark cannot start", message);
