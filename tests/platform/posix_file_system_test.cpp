@@ -34,6 +34,19 @@ using testing::ReadFileBytes;
 using testing::TempFolder;
 using testing::WriteFileBytes;
 
+// The process's umask set while the object lives: a failed assertion, which leaves the test at
+// once, leaves it as it was for the tests after.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+  ~Umask() { ::umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
 // The names in a folder.
 std::set<std::string> Entries(const std::string& folder) {
   std::set<std::string> names;
@@ -344,7 +357,7 @@ TEST(PosixFileSystem, ASaveWhoseTemporaryPathPassesTheSystemsLimitIsRefusedFirst
 TEST(PosixFileSystem, AWriteKeepsThePermissionsOfTheFileItReplaces) {
   TempFolder dir;
   ASSERT_TRUE(dir.Valid());
-  const mode_t mask = ::umask(022);
+  const Umask mask(022);
   // The name, the mode of the file there (0: none), whether the name links to it, the mode kept.
   const std::tuple<const char*, mode_t, bool, mode_t> cases[] = {
       {"private.sav", 0600, false, 0600},     {"read-only.sav", 0444, false, 0444},
@@ -366,7 +379,6 @@ TEST(PosixFileSystem, AWriteKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(seen[0] & ~(kept | S_IRUSR | S_IWUSR), 0u)
         << name << ": created " << std::oct << seen[0];
   }
-  ::umask(mask);
 }
 
 TEST(PosixFileSystem, TellsBeforehandWhetherAFileCanBeWritten) {
