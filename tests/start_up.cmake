@@ -42,12 +42,29 @@ string(FIND "${err}" "no display could be reached" said)
 if(NOT rc EQUAL 1 OR said EQUAL -1)
   message(FATAL_ERROR "${game} without a display ended with status ${rc}, not 1 saying so: ${err}")
 endif()
-# A display named that does not answer is named in the message.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER DISPLAY=:97
+# A display named that does not answer is named in the message. No X server holds the one named:
+# none has its socket, its lock (one starting) or its abstract socket (one in another mount
+# namespace, as a container's).
+set(unix_sockets "")
+if(EXISTS /proc/net/unix)
+  file(READ /proc/net/unix unix_sockets)
+endif()
+unset(display)
+foreach(n RANGE 97 999)
+  string(FIND "${unix_sockets}" "@/tmp/.X11-unix/X${n}\n" held)
+  if(NOT EXISTS /tmp/.X11-unix/X${n} AND NOT EXISTS /tmp/.X${n}-lock AND held EQUAL -1)
+    set(display :${n})
+    break()
+  endif()
+endforeach()
+if(NOT display)
+  message(FATAL_ERROR "every X display from :97 to :999 is held: none is left that does not answer")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER DISPLAY=${display}
                         --unset=WAYLAND_DISPLAY --unset=XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy
                         ${OUT}/bare/${game} --run --window --no-sound
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-string(FIND "${err}" "the X display :97 (DISPLAY) did not answer" said)
+string(FIND "${err}" "the X display ${display} (DISPLAY) did not answer" said)
 if(NOT rc EQUAL 1 OR said EQUAL -1)
   message(FATAL_ERROR "${game} with a display that does not answer ended with status ${rc}, not 1 "
                       "naming it: ${err}")
