@@ -71,6 +71,8 @@ void TDirectSoundBuffer::Attach(std::shared_ptr<MixerVoice> voice, std::vector<s
   if (voice_ == nullptr) return;
   caps_.dwSize = 20;
   caps_.dwFlags = flags;
+  device_.mixer_.SetHeardWithoutFocus(*voice_,
+                                      (flags & (DSBCAPS_STICKYFOCUS | DSBCAPS_GLOBALFOCUS)) != 0);
   caps_.dwBufferBytes = static_cast<std::uint32_t>(voice_->data->bytes.size());
   format_ = std::move(format);
 }
@@ -266,6 +268,7 @@ void TCustomDXSound::Initialize() {
   try {
     dsound_ = std::make_unique<TDXSoundDirectSound>(platform_, *this);
     dsound_->GlobalFocus = (nowOptions_ & soGlobalFocus) != 0;
+    dsound_->SetWindowActive(windowActive_);
     initialized_ = true;
   } catch (...) {
     Finalize();
@@ -325,6 +328,11 @@ void TCustomDXSound::SetOptions(TDXSoundOptions value) {
   nowOptions_ = static_cast<TDXSoundOptions>((value & ~soExclusive) | (nowOptions_ & soExclusive));
   dsound_->GlobalFocus = (nowOptions_ & soGlobalFocus) != 0;
   dsound_->StickyFocus = (nowOptions_ & soStickyFocus) != 0;
+}
+
+void TCustomDXSound::SetWindowActive(bool active) {
+  windowActive_ = active;
+  if (dsound_ != nullptr) dsound_->SetWindowActive(active);
 }
 
 void TCustomDXSound::RegisterNotifyEvent(const void* key, NotifyCallback callback) {

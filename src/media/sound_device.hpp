@@ -71,6 +71,11 @@ class TDirectSound : public TDirectX {
   bool GlobalFocus = false;
   bool StickyFocus = false;
 
+  // Whether the window the device plays for is the active one: without it only buffers of
+  // sticky or global focus are heard. No other program shares the mixer, so sticky focus is
+  // heard as global focus is.
+  void SetWindowActive(bool active) { mixer_.SetFocus(active); }
+
   SoundMixer& Mixer() { return mixer_; }
   Platform* GetPlatform() const { return platform_; }
   bool OutputRunning() const { return outputRunning_; }
@@ -206,6 +211,9 @@ class TCustomDXSound {
   TDXSoundOptions Options() const { return options_; }
   TDXSoundOptions NowOptions() const { return nowOptions_; }
   void SetOptions(TDXSoundOptions value);
+  // The main window became the active program or stopped being it; the device, now and once
+  // made, hears its buffers of normal focus only while it is.
+  void SetWindowActive(bool active);
 
   // Callbacks are told in reverse order of registration; key tells registrations apart.
   void RegisterNotifyEvent(const void* key, NotifyCallback callback);
@@ -234,6 +242,7 @@ class TCustomDXSound {
   NotifyList<TCustomDXSound, TDXSoundNotifyType> notifyList_;
   TDXSoundOptions nowOptions_ = 0;
   TDXSoundOptions options_ = 0;
+  bool windowActive_ = true;
 };
 
 class TDXSound final : public TCustomDXSound {

@@ -76,6 +76,16 @@ void SoundMixer::SetVolumePan(MixerVoice& voice, int volume, int pan) {
   voice.gainRight = static_cast<std::int32_t>(gain * right >> 16);
 }
 
+void SoundMixer::SetHeardWithoutFocus(MixerVoice& voice, bool heard) {
+  std::lock_guard lock(mutex_);
+  voice.heardWithoutFocus = heard;
+}
+
+void SoundMixer::SetFocus(bool focus) {
+  std::lock_guard lock(mutex_);
+  focus_ = focus;
+}
+
 bool SoundMixer::Playing(const MixerVoice& voice) const {
   std::lock_guard lock(mutex_);
   return voice.playing;
@@ -108,6 +118,9 @@ void SoundMixer::Mix(std::int16_t* stereo, int frames) {
     const std::uint64_t step =
         std::max<std::uint64_t>((static_cast<std::uint64_t>(rate) << 16) / outputRate_, 1);
     const int rightChannel = d.channels > 1 ? 1 : 0;
+    const bool heard = focus_ || v.heardWithoutFocus;
+    const std::int64_t gainLeft = heard ? v.gainLeft : 0;
+    const std::int64_t gainRight = heard ? v.gainRight : 0;
     for (int i = 0; i < frames; ++i) {
       if (v.position >= end) {
         if (!v.looping) {
@@ -125,9 +138,8 @@ void SoundMixer::Mix(std::int16_t* stereo, int frames) {
       const int r0 = SampleAt(d, f, rightChannel);
       const int l = l0 + (((SampleAt(d, next, 0) - l0) * frac) >> 16);
       const int r = r0 + (((SampleAt(d, next, rightChannel) - r0) * frac) >> 16);
-      accum_[2 * i] += static_cast<std::int32_t>((static_cast<std::int64_t>(l) * v.gainLeft) >> 16);
-      accum_[2 * i + 1] +=
-          static_cast<std::int32_t>((static_cast<std::int64_t>(r) * v.gainRight) >> 16);
+      accum_[2 * i] += static_cast<std::int32_t>((l * gainLeft) >> 16);
+      accum_[2 * i + 1] += static_cast<std::int32_t>((r * gainRight) >> 16);
       v.position += step;
     }
   }

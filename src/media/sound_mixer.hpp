@@ -1,6 +1,7 @@
 // The game's own sound mixer: voices over shared PCM sample data (8- or 16-bit, mono or
 // stereo, any rate), resampled to the output rate, with volume, pan and looping, summed in
-// 32 bits and saturated, so overlapping sounds never wrap around.
+// 32 bits and saturated, so overlapping sounds never wrap around; while the game's window is not
+// the active one, only the voices of sticky or global focus are heard.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,8 @@ struct MixerVoice {
   std::int32_t gainRight = 65536;
   bool playing = false;
   bool looping = false;
+  // Heard while the game's window is not the active one (sticky and global focus).
+  bool heardWithoutFocus = false;
 };
 
 class SoundMixer final : public AudioSource {
@@ -50,6 +53,10 @@ class SoundMixer final : public AudioSource {
   // Volume and pan in hundredths of a decibel: volume 0 full, -10000 silent; pan -10000 left
   // only .. 0 centre .. 10000 right only.
   void SetVolumePan(MixerVoice& voice, int volume, int pan);
+  void SetHeardWithoutFocus(MixerVoice& voice, bool heard);
+  // Whether the game's window is the active one. Without it only the voices heard without
+  // focus sound; the others play on unheard, as a sound device's buffers of normal focus do.
+  void SetFocus(bool focus);
   bool Playing(const MixerVoice& voice) const;
   bool Looping(const MixerVoice& voice) const;
   std::size_t ActiveVoices() const;
@@ -62,6 +69,7 @@ class SoundMixer final : public AudioSource {
   mutable std::mutex mutex_;
   std::vector<std::shared_ptr<MixerVoice>> active_;
   std::vector<std::int32_t> accum_;
+  bool focus_ = true;
 };
 
 }  // namespace gm

@@ -66,11 +66,15 @@ MainWindow::MainWindow(Platform& platform, FileSystem& fs)
   timer_.OnActivate = [this](TCustomDXTimer&) { platform_.SetWindowTitle(kCaption); };
   timer_.OnDeactivate = [this](TCustomDXTimer&) { platform_.SetWindowTitle(kCaptionMinimized); };
   display_.OnRestoreSurface = [this](TCustomDXDraw&) { DXDraw1RestoreSurface(); };
+  // Sound effects are heard only while the game is the active program, so that a computer turn
+  // going on behind another program does not fire its shots there; the music plays on.
+  app_.AddHook(&sound_, [this](bool active) { sound_.SetWindowActive(active); });
   // The sound device opens with the game's resources (DXDrawInitialize), and only when the
   // game's sound is on: a silent game keeps no sound thread waking beside it.
 }
 
 MainWindow::~MainWindow() {
+  app_.RemoveHook(&sound_);
   timer_.OnTimer = nullptr;
   timer_.OnActivate = nullptr;
   timer_.OnDeactivate = nullptr;

@@ -1,5 +1,6 @@
 // Sound device over our mixer: overlapping plays summed without wrap-around, looping, rates,
-// volume and pan, duplicates sharing data, locks, and the component's notifications.
+// volume and pan, duplicates sharing data, locks, the component's notifications, and buffers
+// heard or not while the game's window is not the active one.
 #include "media/sound_device.hpp"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,12 @@ std::vector<std::uint8_t> Format(int channels, int rate, int bits) {
 }
 
 // A mono 16-bit buffer of `frames` samples, all `value`, written through a lock.
+// `focus`: none (normal focus), DSBCAPS_STICKYFOCUS or DSBCAPS_GLOBALFOCUS.
 std::unique_ptr<TDirectSoundBuffer> Constant(TDirectSound& ds, std::int16_t value, int frames,
-                                             int rate = kOutputRate) {
+                                             int rate = kOutputRate, std::uint32_t focus = 0) {
   auto b = std::make_unique<TDirectSoundBuffer>(ds);
   TDSBufferDesc desc;
-  desc.dwFlags = DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME;
+  desc.dwFlags = DSBCAPS_CTRLFREQUENCY | DSBCAPS_CTRLPAN | DSBCAPS_CTRLVOLUME | focus;
   desc.dwBufferBytes = static_cast<std::uint32_t>(frames * 2);
   desc.format = Format(1, rate, 16);
   EXPECT_TRUE(b->CreateBuffer(desc));
@@ -241,6 +243,35 @@ TEST(SoundComponent, OptionsAndFocusFlags) {
   EXPECT_EQ(sound.NowOptions(), soStickyFocus);  // exclusive only at initialisation
   sound.Finalize();
   EXPECT_EQ(sound.NowOptions(), sound.Options());
+}
+
+// A buffer of normal focus, as the game's waves are, is heard only while the game's window is
+// the active one, and plays on unheard meanwhile; sticky and global focus are heard throughout.
+// A duplicate, which a wave played again takes, keeps its source's focus.
+TEST(SoundComponent, BuffersOfNormalFocusAreHeardOnlyWhileTheWindowIsActive) {
+  struct Case {
+    std::uint32_t focus;
+    bool heardBehind;
+  };
+  for (const Case c :
+       {Case{0, false}, Case{DSBCAPS_STICKYFOCUS, true}, Case{DSBCAPS_GLOBALFOCUS, true}}) {
+    SCOPED_TRACE(c.focus);
+    HeadlessPlatform p;
+    TDXSound sound(&p);
+    sound.SetWindowActive(false);  // before its device is made
+    sound.Initialize();
+    auto source = Constant(*sound.DSound(), 1000, 150, kOutputRate, c.focus);
+    TDirectSoundBuffer copy(*sound.DSound());
+    copy.Assign(*source);
+    copy.Play(false);
+    const auto behind = p.RenderAudio(100);
+    EXPECT_EQ(behind.front(), c.heardBehind ? 1000 : 0);
+    EXPECT_EQ(behind.back(), c.heardBehind ? 1000 : 0);
+    sound.SetWindowActive(true);
+    const auto front = p.RenderAudio(100);
+    EXPECT_EQ(front[2 * 49], 1000);
+    EXPECT_EQ(front[2 * 50], 0) << "the play did not go on while unheard";
+  }
 }
 
 TEST(SoundComponent, NoSoundDeviceMeansSilenceAndOneLogLine) {
