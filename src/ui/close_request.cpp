@@ -52,10 +52,6 @@ void AnswerWaitingCloseRequest(UiContext& ctx) {
   AnswerCloseRequest(ctx);
 }
 
-bool AskingToQuit(const World& w, const UiState& ui) {
-  return ui.CloseRequestWaiting || QuitPageOpen(w);
-}
-
 void NoteQuitPageShown(UiContext& ctx) {
   if (!QuitPageOpen(ctx.w)) {
     ctx.ui.QuitPageShownAt.reset();

@@ -30,8 +30,6 @@ CloseAnswer CloseRequestAnswer(const World& w, const UiState& ui, std::uint32_t 
 void AnswerCloseRequest(UiContext& ctx);
 // The request that waited for an animation, once it has ended.
 void AnswerWaitingCloseRequest(UiContext& ctx);
-// True while the game asks whether to quit: the Quit page stands, or a request waits to open it.
-bool AskingToQuit(const World& w, const UiState& ui);
 // A drawn frame's part: when the Quit page first stood on screen.
 void NoteQuitPageShown(UiContext& ctx);
 

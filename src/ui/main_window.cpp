@@ -23,6 +23,8 @@ namespace {
 constexpr std::uint32_t kDefaultInterval = 20;  // ms
 constexpr const char* kCaption = "Gvm";
 constexpr const char* kCaptionMinimized = "Gvm [minimized]";
+// The main loop's wait while no timer runs.
+constexpr int kEventsOnlyWaitMs = 100;
 
 // The merge keys Q W E A S D Z X C, bound to the input states 3 .. 11.
 constexpr std::array<std::int32_t, 9> kMergeKeyCodes = {81, 87, 69, 65, 83, 68, 90, 88, 67};
@@ -61,6 +63,9 @@ MainWindow::MainWindow(Platform& platform, FileSystem& fs)
   techn_.SetDXDraw(&display_);
   waves_.SetDXSound(&sound_);
   timer_.SetEnabled(false);
+  // The frames, the computer's turn and the animations go on while another program is the
+  // active one; only the caption tells. The keyboard is read only while the game is active.
+  timer_.SetActiveOnly(false);
   timer_.SetInterval(kDefaultInterval);
   timer_.OnTimer = [this](TCustomDXTimer&, std::int32_t lag) { DXTimerTimer(ctx_, lag); };
   timer_.OnActivate = [this](TCustomDXTimer&) { platform_.SetWindowTitle(kCaption); };
@@ -243,9 +248,6 @@ void MainWindow::PumpEvents() {
   PlatformEvent event;
   while (!ui_.QuitRequested && platform_.PollEvent(event)) HandleEvent(event);
   if (!ui_.QuitRequested) AnswerWaitingCloseRequest(ctx_);
-  // The frames stop while another program is the active one; asked to close, the window draws
-  // on, so that its Quit page stands (after the animation) where the player can see it.
-  timer_.SetActiveOnly(!AskingToQuit(*world_, ui_));
 }
 
 void MainWindow::Frame() {
@@ -286,19 +288,22 @@ int MainWindow::Run(const LaunchOptions& options) {
     }
   }
   if (Status s = StartUp(chosen); !s) return CannotStart(s);
-  while (!ui_.QuitRequested) {
-    PumpEvents();
-    if (ui_.QuitRequested) break;
-    // The timer ticks from the idle processing; between ticks the loop sleeps until the next
-    // one is due or an event arrives. Not the active program, it waits for events alone.
-    if (app_.Idle()) {
-      platform_.WaitForEvent(static_cast<int>(timer_.MillisecondsUntilDue()));
-    } else {
-      platform_.WaitForEvent(100);
-    }
-  }
+  while (!ui_.QuitRequested) LoopOnce();
   Leave();
   return 0;
+}
+
+void MainWindow::LoopOnce() {
+  PumpEvents();
+  if (ui_.QuitRequested) return;
+  // The timer ticks from the idle processing, active program or not; between ticks the loop
+  // sleeps until the next one is due or an event arrives. With no timer running it waits for
+  // events alone.
+  if (app_.Idle()) {
+    platform_.WaitForEvent(static_cast<int>(timer_.MillisecondsUntilDue()));
+  } else {
+    platform_.WaitForEvent(kEventsOnlyWaitMs);
+  }
 }
 
 }  // namespace gm

@@ -49,6 +49,9 @@ class MainWindow {
   void PumpEvents();
   // The timer's idle check: a frame tick once its interval has passed.
   void Frame();
+  // One turn of the main loop: the waiting events, the idle processing (a frame when due), then
+  // the wait until the next frame is due or an event arrives.
+  void LoopOnce();
   // Closes the music, the sound and the window; the game is over.
   void Leave();
 

@@ -105,6 +105,13 @@ void GameHarness::Frames(int n) {
   }
 }
 
+void GameHarness::RunLoop(std::uint32_t ms) {
+  const std::uint32_t start = platform_.VirtualClock().TickMilliseconds();
+  while (platform_.VirtualClock().TickMilliseconds() - start < ms && !window_->QuitRequested()) {
+    window_->LoopOnce();
+  }
+}
+
 void GameHarness::MoveTo(int x, int y) {
   platform_.MoveMouse(x, y);
   Pump();

@@ -63,6 +63,9 @@ class GameHarness {
 
   // n frames, the clock moving one timer interval before each, after the waiting events.
   void Frames(int n = 1);
+  // The window's own main loop for `ms` of the clock: its frames come when its timer's idle
+  // processing gives them, as they do in the game.
+  void RunLoop(std::uint32_t ms);
   // Events only; the next frame sees their effect (the dialog's next frame while it is open).
   void MoveTo(int x, int y);
   void MoveTo(ScreenPoint p) { MoveTo(p.x, p.y); }

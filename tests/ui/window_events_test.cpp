@@ -1,10 +1,13 @@
-// What the window does with the machine: a termination signal leaves like Quit's Yes, the music
-// track loops only after a play that ran to its end, a machine without sound stays silent, a
-// game with its sound off opens no sound device, and a missing or damaged data file ends
-// start-up with a message naming it.
+// What the window does with the machine: a termination signal leaves like Quit's Yes, a
+// computer's turn goes on unheard behind another program, the music track loops only after a
+// play that ran to its end, a machine without sound stays silent, a game with its sound off
+// opens no sound device, and a missing or damaged data file ends start-up with a message naming
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -192,6 +195,54 @@ TEST(WindowEvents, CaptionFollowsTheTimersActivation) {
   g.Platform().SetFocus(true);
   g.Window().PumpEvents();
   EXPECT_EQ(g.Platform().WindowTitle(), "Gvm");
+}
+
+// A computer's turn goes on while another program is the active one (the player waits there, or
+// reads the guide in the browser), in the window's own main loop, as it does in front: the same
+// frames and the same orders. Only the caption tells, and its sound effects are started but not
+// heard there; in front they are.
+TEST(WindowEvents, TheComputersTurnGoesOnBehindAnotherProgramUnheard) {
+  struct Run {
+    std::size_t frames = 0;
+    std::array<std::int32_t, 3> ai{};
+    std::size_t effects = 0;  // started after the game lost the focus (or would have)
+    int loudest = 0;
+    std::string caption;
+  };
+  LaunchOptions options = testing::ScriptedOptions();
+  options.settings.germanPlayer = 1;  // the computer plays both sides
+  Run runs[2];
+  for (const bool active : {true, false}) {
+    testing::GameHarness g(options);
+    g.StartGame();
+    ASSERT_EQ(g.W().ScreenFlags[kFlagComputerTurn], 1);
+    if (!active) g.Platform().SetFocus(false);
+    const std::size_t started = g.Platform().Sounds().size();
+    Run& run = runs[active ? 0 : 1];
+    // The sound device pulls its output as the time goes.
+    for (int i = 0; i < 40; ++i) {
+      g.RunLoop(100);
+      for (const std::int16_t s : g.Platform().RenderAudio(kOutputRate / 10)) {
+        run.loudest = std::max(run.loudest, std::abs(int{s}));
+      }
+    }
+    const World& w = g.W();
+    run.frames = g.Platform().FrameHashes().size();
+    run.ai = {w.Ai.AiState, w.Ai.AiPass, w.Ai.AiFormationIndex};
+    run.effects = g.Platform().Sounds().size() - started;
+    run.caption = g.Platform().WindowTitle();
+  }
+  const Run& front = runs[0];
+  const Run& behind = runs[1];
+  EXPECT_GT(front.frames, 150u);
+  EXPECT_EQ(behind.frames, front.frames);
+  EXPECT_EQ(behind.ai, front.ai);
+  EXPECT_GT(front.effects, 0u) << "no order sounded in four seconds of the computer's turn";
+  EXPECT_EQ(behind.effects, front.effects);
+  EXPECT_GT(front.loudest, 0);
+  EXPECT_EQ(behind.loudest, 0);
+  EXPECT_EQ(front.caption, "Gvm");
+  EXPECT_EQ(behind.caption, "Gvm [minimized]");
 }
 
 TEST(WindowEvents, TheGuidesAddressEscapesTheFolderName) {

@@ -25,6 +25,9 @@
 # - with an opener that runs the browser in the foreground and so runs on, the title shows the
 #   guide's path quietly once the game stops waiting, a second link reaches that browser, and
 #   `gravmark | cat` ends with the game though the opener runs on.
+# - another program active (an X logo's window with the focus): a war between two computer
+#   sides goes on, its turn moving on in the bottom panel, and the caption says "Gvm [minimized]"
+#   until the game has the focus back.
 # Without a virtual display the test says why and ends with 77, which ctest counts as skipped.
 #
 #   real_window.sh GAME SIM XWD_FRAME OUT REVIEW WM_CLOSE
@@ -467,6 +470,75 @@ hanging_opener() {
   echo "the game's output pipe ended with the game, its opener still running"
 }
 
+# ---- Another program active.
+
+# Waits up to 5 seconds for the game's window to have the caption $1.
+caption_becomes() {
+  local want=$1 name
+  for _ in $(seq 50); do
+    name=$(xdotool getwindowname "$wid" 2>/dev/null)
+    [ "$name" = "$want" ] && return
+    sleep 0.1
+  done
+  fail "the window's caption is '$name', not '$want'"
+}
+
+# Screenshots `name` of the frame's area $2 until it is none of the pictures in $3 (a file of
+# middles, one a line): the picture moved on. Fails after 5 seconds with `why`.
+area_moves_on() {
+  local name=$1 area=$2 seen=$3 why=$4
+  for _ in $(seq 25); do
+    sleep 0.2
+    shot "$name" "" "$area"
+    if ! grep -qxF "$middle" "$seen"; then
+      echo "$name: the frame's area $area moved on"
+      return
+    fi
+  done
+  shot "$name" png "$area"
+  fail "$why"
+}
+
+# The computer playing both sides goes on while another program (an X logo's window) has the
+# focus: its frames and its turn, shown in the bottom panel's lines, move on there, and the
+# caption says the game is in the background; it says so no more once the game has the focus
+# back. The window's close then ends the war between two computer sides.
+behind_another_program() {
+  local panel=0,545,300,595 logo
+  start_game behind_title --run --window --no-sound --german cpu --soviet cpu
+  click 640 450 0  # Start
+  point 400 570
+  shot behind_turn png "$panel"
+  echo "$middle" >"$out/behind_seen.middles"
+  area_moves_on behind_turn "$panel" "$out/behind_seen.middles" "the computer's turn shows no progress"
+  xlogo -geometry 100x80+0+0 2>/dev/null &
+  logo=$!
+  local other
+  other=$(timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$') || {
+    kill "$logo"
+    fail "the other program's window never opened"
+  }
+  xdotool windowfocus --sync "${other%%$'\n'*}" || fail "the other program did not get the focus"
+  caption_becomes "Gvm [minimized]"
+  echo "another program has the focus: the caption says so"
+  for i in 1 2 3; do
+    shot "behind_$i" "" "$panel"
+    echo "$middle" >>"$out/behind_seen.middles"
+    area_moves_on "behind_$i" "$panel" "$out/behind_seen.middles" \
+      "the computer's turn stood still while another program was active"
+  done
+  shot behind_3 png
+  xdotool getwindowfocus | grep -qxF "${other%%$'\n'*}" ||
+    fail "the other program lost the focus while the game went on"
+  kill "$logo"
+  wait "$logo" 2>/dev/null
+  xdotool windowfocus --sync "$wid"
+  caption_becomes Gvm
+  echo "the computer's turn went on behind another program; the caption came back with the focus"
+  close_window
+  ends_with 0 "the window's close of a war between computer sides" "$out/game.log"
+}
+
 # The runs on a display larger than the frame.
 larger_display() {
   full_screen
@@ -506,7 +578,8 @@ ln -s "$(cd "$here" && pwd)/data" "$out/game/data"
 ln -s "$(cd "$here" && pwd)/help" "$out/game/help"
 mkdir -p "$review"
 for run in "in_a_window 800x600" "window_closing 800x600" "larger_display 1024x768" \
-    "link_opens_nothing 800x600" "closed_output 800x600" "hanging_opener 800x600"; do
+    "link_opens_nothing 800x600" "closed_output 800x600" "hanging_opener 800x600" \
+    "behind_another_program 1024x768"; do
   set -- $run
   # -noreset: the display would otherwise reset as each game, its last client, ends, and refuse
   # the next game that comes in that moment.
