@@ -84,6 +84,11 @@ struct PlatformEvent {
     kClick,        // a left press and release, both on the window; after the kMouseUp
     kFocusGained,  // the program became the active one
     kFocusLost,
+    // The pointer left the window (for the desktop, another program or the title bar) or came
+    // back. A move outside (the one that left, a drag) comes held to the frame's edges; the black
+    // bars around a letterboxed frame are inside the window.
+    kPointerLeft,
+    kPointerEntered,
     kMusicEnded,  // musicEnd says which play ended, and how
   };
   Kind kind = Kind::kNone;

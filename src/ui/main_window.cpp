@@ -224,6 +224,12 @@ void MainWindow::HandleEvent(const PlatformEvent& event) {
     case PlatformEvent::Kind::kClick:
       DXDraw1Click(ctx_);
       break;
+    case PlatformEvent::Kind::kPointerLeft:
+      DXDraw1MouseLeave(ctx_);
+      break;
+    case PlatformEvent::Kind::kPointerEntered:
+      DXDraw1MouseEnter(ctx_);
+      break;
     case PlatformEvent::Kind::kFocusGained:
       app_.SetActive(true);
       break;

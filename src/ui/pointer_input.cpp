@@ -61,6 +61,14 @@ void DXDraw1MouseMove(UiContext& ctx, std::int32_t x, std::int32_t y) {
   ctx.ui.MouseY = y;
 }
 
+void DXDraw1MouseLeave(UiContext& ctx) {
+  ctx.ui.PointerOutside = true;
+}
+
+void DXDraw1MouseEnter(UiContext& ctx) {
+  ctx.ui.PointerOutside = false;
+}
+
 void DXDraw1MouseDown(UiContext& ctx, std::uint8_t buttons) {
   World& w = ctx.w;
   UiState& ui = ctx.ui;

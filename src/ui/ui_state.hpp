@@ -36,6 +36,9 @@ struct UiState {
   // Pointer as the last accepted move left it; every rectangle test reads these.
   std::int32_t MouseX = 0;
   std::int32_t MouseY = 0;
+  // The pointer is outside the window (a windowed game's): on no edge of the frame, though the
+  // position above is held to one.
+  bool PointerOutside = false;
   std::uint8_t LeftButtonDown = 0;
   std::uint8_t RightButtonDown = 0;
   // 1 while a Battlefield click waits for the frame to turn it into a selection or an order.

@@ -298,6 +298,60 @@ TEST_F(SdlBackend, PointerEventsReachTheGameWhole) {
   EXPECT_EQ(got[3].button, 0);
 }
 
+// The pointer leaving the window, by a move out of it (the one SDL sends as it leaves, a drag) or
+// by the window's leave, is told once, after that move held to the frame's edge; so is its
+// coming back.
+TEST_F(SdlBackend, ThePointerLeavingAndEnteringTheWindowIsToldOnce) {
+  ASSERT_TRUE(platform_->OpenWindow(WindowSettings{}));
+  PlatformEvent e;
+  while (platform_->PollEvent(e)) {
+  }
+  const auto motion = [](int x, int y) {
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = x;
+    m.motion.y = y;
+    return m;
+  };
+  const auto crossing = [](Uint8 event) {
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = event;
+    return w;
+  };
+  using K = PlatformEvent::Kind;
+  struct Case {
+    const char* what;
+    SDL_Event sdl;
+    std::vector<K> kinds;
+    int x = 0, y = 0;  // of the move
+  };
+  const Case cases[] = {
+      {"a move inside", motion(400, 300), {K::kMouseMove}, 400, 300},
+      {"a move out to the left", motion(-20, 300), {K::kMouseMove, K::kPointerLeft}, 0, 300},
+      {"SDL's leave after it", crossing(SDL_WINDOWEVENT_LEAVE), {}},
+      {"a move above, still out", motion(400, -20), {K::kMouseMove}, 400, 0},
+      {"the window's enter", crossing(SDL_WINDOWEVENT_ENTER), {K::kPointerEntered}},
+      {"a move on the last column", motion(799, 300), {K::kMouseMove}, 799, 300},
+      {"the window's leave", crossing(SDL_WINDOWEVENT_LEAVE), {K::kPointerLeft}},
+      {"a move back in", motion(10, 599), {K::kMouseMove, K::kPointerEntered}, 10, 599},
+      {"a move out to the right", motion(820, 300), {K::kMouseMove, K::kPointerLeft}, 799, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push(c.sdl);
+    std::vector<K> kinds;
+    while (platform_->PollEvent(e)) {
+      kinds.push_back(e.kind);
+      if (e.kind == K::kMouseMove) {
+        EXPECT_EQ(e.x, c.x);
+        EXPECT_EQ(e.y, c.y);
+      }
+    }
+    EXPECT_EQ(kinds, c.kinds);
+  }
+}
+
 // The window's close is a request the game answers; a termination signal (SIGHUP too, which SDL
 // leaves alone) or SDL's own quit ends the game. Each comes once, as one event.
 TEST_F(SdlBackend, ACloseRequestAndARequestToEndAreToldApart) {

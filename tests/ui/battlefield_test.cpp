@@ -1,6 +1,7 @@
-// The Battlefield as a player meets it: edge scrolling with its pointer shapes and limits,
-// selecting and ordering by click, the action animation and its fight at tick 26, clicks and
-// moves dropped during an animation, the stored pointer position, and the merge keys.
+// The Battlefield as a player meets it: edge scrolling with its pointer shapes and limits, and
+// none with the pointer outside the window; selecting and ordering by click, the action animation
+// and its fight at tick 26, clicks and moves dropped during an animation, the stored pointer
+// position, and the merge keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,41 @@ TEST(Battlefield, EdgeScrollingMovesOneCellAFrameWithinTheLimits) {
     EXPECT_EQ(g.W().ViewX, c.wantX) << c.mx << "," << c.my;
     EXPECT_EQ(g.W().ViewY, c.wantY) << c.mx << "," << c.my;
     EXPECT_EQ(g.Ui().CursorShape, c.shape) << c.mx << "," << c.my;
+  }
+}
+
+// A windowed game's pointer gone out of the window rests on the desktop, another program or the
+// title bar: its last position, held to the frame's edge, scrolls neither view. Back on that edge
+// inside the window it scrolls again.
+TEST(Battlefield, APointerOutsideTheWindowScrollsNoView) {
+  struct Case {
+    MapZoom zoom;
+    int x, y;    // where the pointer left the frame
+    int dx, dy;  // the scroll a frame on that edge inside
+  };
+  const Case cases[] = {
+      {kZoomBattlefield, 0, 300, -1, 0}, {kZoomBattlefield, 799, 300, 1, 0},
+      {kZoomBattlefield, 400, 0, 0, -1}, {kZoomMap1, 0, 300, -1, 0},
+      {kZoomMap1, 799, 300, 1, 0},       {kZoomMap1, 400, 0, 0, -1},
+  };
+  GameHarness g;
+  g.StartGame();
+  World& w = g.W();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.zoom) << " at " << c.x << "," << c.y);
+    w.ScreenFlags[kFlagZoom] = c.zoom;
+    std::int32_t& originX = c.zoom == kZoomMap1 ? w.Map1X : w.ViewX;
+    std::int32_t& originY = c.zoom == kZoomMap1 ? w.Map1Y : w.ViewY;
+    originX = originY = 100;
+    g.Platform().MovePointerOut(c.x, c.y);
+    g.Frames(10);
+    EXPECT_EQ(originX, 100);
+    EXPECT_EQ(originY, 100);
+    EXPECT_EQ(g.Ui().CursorShape, kCursorArrow);
+    g.MoveTo(c.x, c.y);
+    g.Frames(10);
+    EXPECT_EQ(originX, 100 + 10 * c.dx);
+    EXPECT_EQ(originY, 100 + 10 * c.dy);
   }
 }
 

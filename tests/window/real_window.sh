@@ -28,6 +28,8 @@
 # - another program active (an X logo's window with the focus): a war between two computer
 #   sides goes on, its turn moving on in the bottom panel, and the caption says "Gvm [minimized]"
 #   until the game has the focus back.
+# - the pointer outside a window on a larger display, left, right and above it: the Battlefield
+#   stays where it was for three seconds; on the frame's last column inside it scrolls.
 # Without a virtual display the test says why and ends with 77, which ctest counts as skipped.
 #
 #   real_window.sh GAME SIM XWD_FRAME OUT REVIEW WM_CLOSE
@@ -470,7 +472,7 @@ hanging_opener() {
   echo "the game's output pipe ended with the game, its opener still running"
 }
 
-# ---- Another program active.
+# ---- Another program active, and the pointer outside the window.
 
 # Waits up to 5 seconds for the game's window to have the caption $1.
 caption_becomes() {
@@ -539,6 +541,46 @@ behind_another_program() {
   ends_with 0 "the window's close of a war between computer sides" "$out/game.log"
 }
 
+# On a display larger than the window: the pointer left, right and above the window rests on no
+# edge of the frame, and the Battlefield stays where it was for three seconds; on the frame's
+# last column inside the window it scrolls.
+pointer_outside() {
+  local map=60,60,660,480 place
+  start_game outside_title --run --window --no-sound
+  click 640 450 0  # Start
+  point 400 570    # at rest on the bottom panel
+  sleep 1
+  # The map at rest, blinking: every picture it shows in about two seconds.
+  : >"$out/outside_rest.middles"
+  for _ in $(seq 12); do
+    shot outside_rest "" "$map"
+    echo "$middle" >>"$out/outside_rest.middles"
+    sleep 0.2
+  done
+  shot outside_rest png
+  for place in "left_of $((FX - 20)) $((FY + 300))" "right_of $((FX + FW + 20)) $((FY + 300))" \
+      "above $((FX + 400)) $((FY - 20))"; do
+    set -- $place
+    xdotool mousemove "$2" "$3"
+    for _ in $(seq 6); do
+      sleep 0.5
+      shot "outside_$1" "" "$map"
+      if ! grep -qxF "$middle" "$out/outside_rest.middles"; then
+        shot "outside_$1" png "$map"
+        fail "the map moved with the pointer ${1/_/ } the window"
+      fi
+    done
+    echo "the pointer ${1/_/ } the window: the map stayed for three seconds"
+    point 400 570
+  done
+  point 799 300
+  area_moves_on outside_edge "$map" "$out/outside_rest.middles" \
+    "the map did not scroll with the pointer on the frame's last column"
+  shot outside_edge png
+  click 760 564  # Quit
+  yes_ends_the_game
+}
+
 # The runs on a display larger than the frame.
 larger_display() {
   full_screen
@@ -579,7 +621,7 @@ ln -s "$(cd "$here" && pwd)/help" "$out/game/help"
 mkdir -p "$review"
 for run in "in_a_window 800x600" "window_closing 800x600" "larger_display 1024x768" \
     "link_opens_nothing 800x600" "closed_output 800x600" "hanging_opener 800x600" \
-    "behind_another_program 1024x768"; do
+    "behind_another_program 1024x768" "pointer_outside 1024x768"; do
   set -- $run
   # -noreset: the display would otherwise reset as each game, its last client, ends, and refuse
   # the next game that comes in that moment.

@@ -140,6 +140,16 @@ void HeadlessPlatform::MoveMouse(int x, int y) {
   mouseX_ = x;
   mouseY_ = y;
   events_.push_back(MouseEvent(PlatformEvent::Kind::kMouseMove, x, y, 0, buttons_));
+  if (!pointerInside_) {
+    pointerInside_ = true;
+    events_.push_back(PlatformEvent{.kind = PlatformEvent::Kind::kPointerEntered});
+  }
+}
+
+void HeadlessPlatform::MovePointerOut(int x, int y) {
+  MoveMouse(x, y);
+  pointerInside_ = false;
+  events_.push_back(PlatformEvent{.kind = PlatformEvent::Kind::kPointerLeft});
 }
 
 void HeadlessPlatform::PressButton(std::uint8_t button) {

@@ -70,6 +70,9 @@ class HeadlessPlatform final : public Platform {
   // Scripted input.
   void PushEvent(const PlatformEvent& event) { events_.push_back(event); }
   void MoveMouse(int x, int y);
+  // The pointer leaves the window: its last move, held to the frame's edge at (x, y), and the
+  // leaving. The next MoveMouse brings it back in.
+  void MovePointerOut(int x, int y);
   void PressButton(std::uint8_t button);
   void ReleaseButton(std::uint8_t button);
   // Move, press, release and click of the left button at (x, y).
@@ -146,6 +149,7 @@ class HeadlessPlatform final : public Platform {
   int mouseY_ = 0;
   std::uint8_t buttons_ = 0;
   std::uint8_t pressedOnWindow_ = 0;
+  bool pointerInside_ = true;
   bool focus_ = true;
   bool joystickPresent_ = false;
   JoystickReading joystick_{};

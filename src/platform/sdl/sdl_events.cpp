@@ -82,6 +82,7 @@ void SdlEvents::MouseMove(const SDL_MouseMotionEvent& m, PlatformEvent& event) {
   event.kind = PlatformEvent::Kind::kMouseMove;
   window_.ToFrame(m.x, m.y, event.x, event.y);
   event.buttons = buttons_;
+  NotePointer(m.x, m.y);
 }
 
 void SdlEvents::MouseDown(const SDL_MouseButtonEvent& b, PlatformEvent& event) {
@@ -102,6 +103,7 @@ void SdlEvents::MouseUp(const SDL_MouseButtonEvent& b, PlatformEvent& event) {
   window_.ToFrame(b.x, b.y, event.x, event.y);
   event.button = bit;
   event.buttons = buttons_;
+  NotePointer(b.x, b.y);
   // A completed left click (pressed and released over the window) follows its release, as its
   // own event.
   if (bit == kMouseLeft && (pressedOnWindow_ & kMouseLeft) && window_.Inside(b.x, b.y)) {
@@ -131,6 +133,10 @@ bool SdlEvents::WindowEvent(const SDL_WindowEvent& w, PlatformEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       FocusLost(event);
       return true;
+    case SDL_WINDOWEVENT_ENTER:
+      return Crossing(true, event);
+    case SDL_WINDOWEVENT_LEAVE:
+      return Crossing(false, event);
     default:
       return false;
   }
@@ -151,6 +157,20 @@ void SdlEvents::FocusLost(PlatformEvent& event) {
     event = lost;
   }
   pressedOnWindow_ = 0;
+}
+
+void SdlEvents::NotePointer(int windowX, int windowY) {
+  // A drag goes on outside the window without a leave from SDL, and a move that leaves comes
+  // before it: the position itself tells.
+  PlatformEvent crossing;
+  if (Crossing(window_.Inside(windowX, windowY), crossing)) queued_.push_back(crossing);
+}
+
+bool SdlEvents::Crossing(bool inside, PlatformEvent& event) {
+  if (inside == pointerInside_) return false;
+  pointerInside_ = inside;
+  event.kind = inside ? PlatformEvent::Kind::kPointerEntered : PlatformEvent::Kind::kPointerLeft;
+  return true;
 }
 
 MouseMotion SdlEvents::ReadMouse() {

@@ -153,6 +153,11 @@ void DrawReachOverlay(UiContext& ctx, int mapX, int mapY, std::int32_t px, std::
 void ScrollAtEdges(UiContext& ctx, std::int32_t& originX, std::int32_t& originY, std::int32_t maxX,
                    std::int32_t maxY) {
   UiState& ui = ctx.ui;
+  // Outside a window the pointer rests on the desktop or another program, not on an edge.
+  if (ui.PointerOutside) {
+    ui.CursorShape = kCursorArrow;
+    return;
+  }
   const std::int32_t mx = ui.MouseX, my = ui.MouseY;
   if (mx == 0) {
     if (originX > 0) --originX;

@@ -26,7 +26,8 @@ void DrawBattlefieldStage(UiContext& ctx);
 // A Battlefield click only leaves a mark for the frame, with the cell it was made on.
 void ClickBattlefield(UiContext& ctx);
 
-// Edge scrolling of a view origin by one cell a frame, with the pointer shapes of the edges.
+// Edge scrolling of a view origin by one cell a frame, with the pointer shapes of the edges;
+// none while the pointer is outside the window.
 void ScrollAtEdges(UiContext& ctx, std::int32_t& originX, std::int32_t& originY, std::int32_t maxX,
                    std::int32_t maxY);
 
