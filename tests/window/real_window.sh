@@ -506,21 +506,22 @@ area_moves_on() {
 # caption says the game is in the background; it says so no more once the game has the focus
 # back. The window's close then ends the war between two computer sides.
 behind_another_program() {
-  local panel=0,545,300,595 logo
+  local panel=0,545,300,595 logo other
   start_game behind_title --run --window --no-sound --german cpu --soviet cpu
   click 640 450 0  # Start
   point 400 570
+  sleep 1
   shot behind_turn png "$panel"
   echo "$middle" >"$out/behind_seen.middles"
   area_moves_on behind_turn "$panel" "$out/behind_seen.middles" "the computer's turn shows no progress"
   xlogo -geometry 100x80+0+0 2>/dev/null &
   logo=$!
-  local other
   other=$(timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$') || {
     kill "$logo"
     fail "the other program's window never opened"
   }
-  xdotool windowfocus --sync "${other%%$'\n'*}" || fail "the other program did not get the focus"
+  other=${other%%$'\n'*}
+  xdotool windowfocus --sync "$other" || fail "the other program did not get the focus"
   caption_becomes "Gvm [minimized]"
   echo "another program has the focus: the caption says so"
   for i in 1 2 3; do
@@ -530,7 +531,7 @@ behind_another_program() {
       "the computer's turn stood still while another program was active"
   done
   shot behind_3 png
-  xdotool getwindowfocus | grep -qxF "${other%%$'\n'*}" ||
+  xdotool getwindowfocus | grep -qxF "$other" ||
     fail "the other program lost the focus while the game went on"
   kill "$logo"
   wait "$logo" 2>/dev/null
