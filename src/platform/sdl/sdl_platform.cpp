@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/desktop_open.hpp"
+#include "platform/link_opening.hpp"
 #include "platform/log.hpp"
 #include "platform/program_folder.hpp"
 #include "platform/sdl/sdl_audio.hpp"

@@ -1,6 +1,6 @@
 // The game's side of an opening: the openers prepared and the helper forked, then what it
 // reports read between frames.
-#include "platform/desktop_open.hpp"
+#include "platform/link_opening.hpp"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -16,9 +16,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/desktop_openers.hpp"
+#include "platform/forked_helper.hpp"
 #include "platform/log.hpp"
-#include "platform/opener_helper.hpp"
+#include "platform/opener_programs.hpp"
 
 namespace gm {
 
@@ -110,7 +110,7 @@ void DesktopOpener::Open(std::string_view address) {
   }
   // Everything the helper needs is ready before the fork.
   std::vector<PreparedOpener> openers;
-  for (auto& words : DesktopOpeners(address)) {
+  for (auto& words : OpenerPrograms(address)) {
     std::string program = ResolveProgram(words[0]);
     if (program.empty()) continue;
     openers.push_back({std::move(program), std::move(words), {}});

@@ -1,7 +1,7 @@
 // Opening with the desktop's opener: the usual openers tried in turn, arguments reaching the
 // program as they are (never through a shell), how each ended learnt without waiting for it, and
 // a line naming the file to open by hand when none opened it.
-#include "platform/desktop_open.hpp"
+#include "platform/link_opening.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/forked_helper.hpp"
 #include "platform/log.hpp"
-#include "platform/opener_helper.hpp"
 #include "platform/posix_file_system.hpp"
 #include "platform/program_folder.hpp"
 #include "platform/standard_streams.hpp"
@@ -468,7 +468,7 @@ TEST_F(OpenerOutcome, NeitherTheOpenerNorItsHelperKeepsTheGamesDescriptors) {
 // files but never without end: with a limit it cannot read, or one of billions, it closes those
 // the game may hold and goes on at once (a loop to the limit would keep the link pending for
 // minutes; the alarm ends such a child).
-TEST(OpenerHelper, ClosesDescriptorsOneByOneWithinABound) {
+TEST(ForkedHelper, ClosesDescriptorsOneByOneWithinABound) {
   for (const long limit : {-1L, 0L, std::numeric_limits<long>::max(), 1024L}) {
     const pid_t child = fork();
     if (child == 0) {

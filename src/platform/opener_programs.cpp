@@ -1,5 +1,5 @@
 // The openers' list, read from the fixed names and $BROWSER, and the programs found on PATH.
-#include "platform/desktop_openers.hpp"
+#include "platform/opener_programs.hpp"
 
 #include <unistd.h>
 
@@ -42,7 +42,7 @@ std::vector<std::string> BrowserCommand(std::string_view command, std::string_vi
 
 }  // namespace
 
-std::vector<std::vector<std::string>> DesktopOpeners(std::string_view address) {
+std::vector<std::vector<std::string>> OpenerPrograms(std::string_view address) {
   std::vector<std::vector<std::string>> openers;
   for (const char* program : {"xdg-open", "sensible-browser", "x-www-browser"}) {
     openers.push_back({program, std::string(address)});

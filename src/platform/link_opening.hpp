@@ -15,8 +15,8 @@ namespace gm {
 // place keeps running, and may well have opened the address.
 inline constexpr std::chrono::milliseconds kOpenerPatience{4000};
 
-// One opening at a time. Open finds the openers on PATH (desktop_openers.hpp) and hands them to
-// a helper process of its own session (opener_helper.hpp), which starts them one after another:
+// One opening at a time. Open finds the openers on PATH (opener_programs.hpp) and hands them to
+// a helper process of its own session (forked_helper.hpp), which starts them one after another:
 // an opener that cannot start, ends with a status other than 0 or is killed is followed by the
 // next, as long as the patience lasts. The first that ends with 0 has opened the address
 // (kOpened); one still running when the patience is over is left to run, and may have

@@ -1,6 +1,6 @@
 // Everything here runs in a child of the game between fork and _exit (or exec), and so calls only
 // async-signal-safe functions: the game's sound thread may have held a lock the fork copied.
-#include "platform/opener_helper.hpp"
+#include "platform/forked_helper.hpp"
 
 #include <fcntl.h>
 #include <sys/wait.h>

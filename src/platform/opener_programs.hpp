@@ -11,7 +11,7 @@ namespace gm {
 // The programs tried in turn to open `address`, each as an argument vector: xdg-open,
 // sensible-browser, x-www-browser, then each command of $BROWSER (commands separated by ':',
 // "%s" in one standing for the address, which is added last otherwise).
-std::vector<std::vector<std::string>> DesktopOpeners(std::string_view address);
+std::vector<std::vector<std::string>> OpenerPrograms(std::string_view address);
 
 // The program `name` as found on PATH (a name with a '/' as it is), or "" where none is there.
 std::string ResolveProgram(const std::string& name);
