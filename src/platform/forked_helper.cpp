@@ -43,7 +43,7 @@ void LeaveTheGamesDescriptors(const HelperSetup& setup) {
 }
 
 // Starts the opener and waits for it until the deadline, then sends the report it earned.
-// True when it has the address.
+// True when it has the address, or may have: one still running then is waited for to its end.
 bool TryOpener(const PreparedOpener& opener, int index, const HelperSetup& setup) {
   const int fd = setup.reports;
   // A failed exec comes back through this pipe; a successful one closes it.
@@ -84,6 +84,11 @@ bool TryOpener(const PreparedOpener& opener, int index, const HelperSetup& setup
     if (ended == pid) break;
     if ((ended < 0 && errno != EINTR) || Passed(setup.deadline)) {
       Send(fd, index, OpenerReportKind::kRunning, 0);
+      // The game stops waiting, and counts this opener as long as its helper lives: whatever
+      // the opener does (a session of its own, say), the helper learns its end, and reaps it.
+      close(fd);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
       return true;
     }
     const timespec step{0, 10 * 1000000L};

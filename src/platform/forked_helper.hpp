@@ -17,7 +17,7 @@ enum class OpenerReportKind : std::int32_t {
   kExited,  // with a status other than 0
   kKilled,
   kOpened,   // ended with 0
-  kRunning,  // still running at the deadline (or past what can be learnt of it)
+  kRunning,  // still running at the deadline (or past what can be learnt of it): the last report
 };
 struct OpenerReport {
   std::int32_t opener = 0;  // index into the openers handed over
@@ -51,7 +51,9 @@ void CloseEachDescriptor(unsigned first, unsigned last, long count);
 
 // In a session of its own, with /dev/null for its standard streams, no descriptor of the game's
 // but the pipe and the default action of the signals the game ignores, tries each opener until one
-// opens the address or the deadline passes, reporting each; then ends.
+// opens the address or the deadline passes, reporting each. An opener still running then is left
+// to run, but the helper stays its parent, closes the pipe and ends only when that opener ends:
+// a helper alive past its report is one opener the game started that still runs.
 [[noreturn]] void RunOpenerHelper(const std::vector<PreparedOpener>& openers,
                                   const HelperSetup& setup);
 

@@ -10,10 +10,6 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <system_error>
 
 #include "platform/forked_helper.hpp"
@@ -46,28 +42,17 @@ int AboveStandard(int fd) {
   return moved;
 }
 
-// The process groups in which a process runs. A zombie does not: where nothing reaps the orphans
-// (a container's first process may not), an opener that ended would stay in its group for ever.
-// Empty when /proc cannot be read.
-std::set<int> RunningGroups() {
-  std::set<int> groups;
-  std::error_code unreadable;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", unreadable)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string text;
-    std::getline(stat, text);
-    // "pid (name) state ppid pgrp ...": the name may hold blanks and parentheses.
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(text.substr(close + 1));
-    char state = 0;
-    long parent = 0;
-    int group = 0;
-    if (fields >> state >> parent >> group && state != 'Z' && state != 'X') groups.insert(group);
+// Whether the helper has ended; reaped if so. One this process cannot wait for (where SIGCHLD is
+// ignored, the kernel reaps it unasked) has ended too.
+bool Ended(int helper) {
+  const pid_t ended = waitpid(helper, nullptr, WNOHANG);
+  return ended == helper || (ended < 0 && errno == ECHILD);
+}
+
+void Stop(int helper) {
+  kill(helper, SIGKILL);
+  while (waitpid(helper, nullptr, 0) < 0 && errno == EINTR) {
   }
-  return groups;
 }
 
 void CloseAll(std::initializer_list<int> fds) {
@@ -80,34 +65,24 @@ void CloseAll(std::initializer_list<int> fds) {
 
 void DesktopOpener::Open(std::string_view address) {
   Step();
-  if (helper_ >= 0) return;
-  // Openers left running past their patience are counted while any process of their group
-  // lives (the browser one started among them). A few may stand, for a browser that keeps its
-  // opener waiting takes the next link itself; beyond that they are openers that hang. They are
-  // looked at only once that many stand, and so never pass that number.
-  if (leftRunning_.size() >= kMostOpenersLeftRunning) {
-    const std::set<int> running = RunningGroups();
-    std::erase_if(leftRunning_, [&running](int group) {
-      const bool gone = kill(-group, 0) != 0 && errno == ESRCH;
-      return gone || (!running.empty() && !running.contains(group));
-    });
+  const std::string asked(address);
+  if (asked.empty() || asked.front() == '-') {
+    LogLine("refusing to open \"" + asked + "\"");
+    ended_.push_back(OpenOutcome::kFailed);
+    return;
   }
-  if (leftRunning_.size() >= kMostOpenersLeftRunning) {
-    outcome_ = OpenOutcome::kUnconfirmed;
-    const std::string asked(address);
-    LogLine(std::to_string(leftRunning_.size()) +
+  // A few openers may run at once: a click while another opens opens too, and a browser that
+  // keeps its opener running takes the next link itself. Beyond that they are openers that hang.
+  const std::size_t running = pending_.size() + leftRunning_.size();
+  if (running >= kMostOpenersRunning) {
+    ended_.push_back(OpenOutcome::kUnconfirmed);
+    LogLine(std::to_string(running) +
             " openers of earlier links still run, so no other is started: if no browser opened " +
             asked + ", open " + ByHand(asked) + " by hand");
     return;
   }
-  address_ = address;
-  names_.clear();
-  outcome_ = OpenOutcome::kPending;
-  if (address.empty() || address.front() == '-') {
-    LogLine("refusing to open \"" + address_ + "\"");
-    outcome_ = OpenOutcome::kFailed;
-    return;
-  }
+  Opening opening;
+  opening.address = asked;
   // Everything the helper needs is ready before the fork.
   std::vector<PreparedOpener> openers;
   for (auto& words : OpenerPrograms(address)) {
@@ -118,9 +93,9 @@ void DesktopOpener::Open(std::string_view address) {
   for (PreparedOpener& p : openers) {
     for (std::string& w : p.words) p.argv.push_back(w.data());
     p.argv.push_back(nullptr);
-    names_.push_back(p.words[0]);
+    opening.names.push_back(p.words[0]);
   }
-  if (openers.empty()) return Fail();
+  if (openers.empty()) return Fail(asked);
   int fds[2] = {-1, -1};
   const int devNull = AboveStandard(open("/dev/null", O_RDWR | O_CLOEXEC));
   if (devNull >= 0 && pipe2(fds, O_CLOEXEC) == 0) {
@@ -128,9 +103,9 @@ void DesktopOpener::Open(std::string_view address) {
     fds[1] = AboveStandard(fds[1]);
   }
   if (devNull < 0 || fds[0] < 0 || fds[1] < 0) {
-    LogLine("cannot open " + address_ + ": " + std::system_category().message(errno));
+    LogLine("cannot open " + asked + ": " + std::system_category().message(errno));
     CloseAll({devNull, fds[0], fds[1]});
-    return Fail();
+    return Fail(asked);
   }
   const HelperSetup setup{fds[1], devNull, sysconf(_SC_OPEN_MAX), DeadlineAfter(patience_)};
   const pid_t pid = fork();
@@ -139,65 +114,74 @@ void DesktopOpener::Open(std::string_view address) {
   CloseAll({fds[1], devNull});
   if (pid < 0) {
     close(fds[0]);
-    LogLine("cannot open " + address_ + ": " + std::system_category().message(err));
-    return Fail();
+    LogLine("cannot open " + asked + ": " + std::system_category().message(err));
+    return Fail(asked);
   }
   fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
-  helper_ = pid;
-  reports_ = fds[0];
-  pending_.clear();
-  heard_ = OpenOutcome::kNone;
+  opening.helper = pid;
+  opening.reports = fds[0];
+  pending_.push_back(std::move(opening));
 }
 
 OpenOutcome DesktopOpener::Poll() {
   Step();
-  const OpenOutcome outcome = outcome_;
-  if (outcome != OpenOutcome::kPending) outcome_ = OpenOutcome::kNone;
+  if (ended_.empty()) return pending_.empty() ? OpenOutcome::kNone : OpenOutcome::kPending;
+  const OpenOutcome outcome = ended_.front();
+  ended_.pop_front();
   return outcome;
 }
 
 void DesktopOpener::Step() {
-  if (helper_ < 0) return;
-  // Asked before reading: a helper that has ended has written all it will, so one read takes in
-  // the rest.
-  const pid_t ended = waitpid(helper_, nullptr, WNOHANG);
-  const bool running = ended == 0 || (ended < 0 && errno == EINTR);
-  ReadReports();
-  if (running) return;
-  close(reports_);
-  reports_ = -1;
-  // The helper led its own process group, in which an opener it left running stays.
-  if (heard_ == OpenOutcome::kUnconfirmed) leftRunning_.push_back(helper_);
-  helper_ = -1;
-  if (heard_ == OpenOutcome::kNone) return Fail();
-  outcome_ = heard_;
+  // The helper of an opener left running ends with it.
+  std::erase_if(leftRunning_, Ended);
+  for (auto opening = pending_.begin(); opening != pending_.end();) {
+    opening = Settle(*opening) ? pending_.erase(opening) : opening + 1;
+  }
 }
 
-void DesktopOpener::ReadReports() {
+bool DesktopOpener::Settle(Opening& opening) {
+  // Asked before reading: a helper that has ended has written all it will, so one read takes in
+  // the rest.
+  const bool ended = Ended(opening.helper);
+  ReadReports(opening);
+  // A helper whose opener runs on closes the pipe after its report, and waits for it.
+  const bool runsOn = opening.heard == OpenOutcome::kUnconfirmed;
+  if (!ended && !runsOn) return false;
+  close(opening.reports);
+  if (!ended) leftRunning_.push_back(opening.helper);
+  if (opening.heard == OpenOutcome::kNone) {
+    Fail(opening.address);
+  } else {
+    ended_.push_back(opening.heard);
+  }
+  return true;
+}
+
+void DesktopOpener::ReadReports(Opening& opening) {
   char buffer[16 * sizeof(OpenerReport)];
   for (;;) {
-    const ssize_t got = read(reports_, buffer, sizeof buffer);
+    const ssize_t got = read(opening.reports, buffer, sizeof buffer);
     if (got > 0) {
-      pending_.append(buffer, static_cast<std::size_t>(got));
+      opening.unread.append(buffer, static_cast<std::size_t>(got));
     } else if (got == 0 || errno != EINTR) {
       break;
     }
   }
-  while (pending_.size() >= sizeof(OpenerReport)) {
+  const std::string& address = opening.address;
+  while (opening.unread.size() >= sizeof(OpenerReport)) {
     OpenerReport r;
-    std::memcpy(&r, pending_.data(), sizeof r);
-    pending_.erase(0, sizeof r);
-    if (r.opener < 0 || static_cast<std::size_t>(r.opener) >= names_.size()) continue;
-    const std::string& name = names_[static_cast<std::size_t>(r.opener)];
+    std::memcpy(&r, opening.unread.data(), sizeof r);
+    opening.unread.erase(0, sizeof r);
+    if (r.opener < 0 || static_cast<std::size_t>(r.opener) >= opening.names.size()) continue;
+    const std::string& name = opening.names[static_cast<std::size_t>(r.opener)];
     switch (r.kind) {
       case OpenerReportKind::kOpened:
-        heard_ = OpenOutcome::kOpened;
+        opening.heard = OpenOutcome::kOpened;
         break;
       case OpenerReportKind::kRunning:
-        heard_ = OpenOutcome::kUnconfirmed;
+        opening.heard = OpenOutcome::kUnconfirmed;
         LogLine(name + " still runs after " + std::to_string(patience_.count()) +
-                " ms: if no browser opened " + address_ + ", open " + ByHand(address_) +
-                " by hand");
+                " ms: if no browser opened " + address + ", open " + ByHand(address) + " by hand");
         break;
       case OpenerReportKind::kNotStarted:
         LogLine("cannot start " + name + ": " + std::system_category().message(r.value));
@@ -212,23 +196,23 @@ void DesktopOpener::ReadReports() {
   }
 }
 
-void DesktopOpener::Fail() {
-  outcome_ = OpenOutcome::kFailed;
-  LogLine("no program opened " + address_ +
+void DesktopOpener::Fail(const std::string& address) {
+  ended_.push_back(OpenOutcome::kFailed);
+  LogLine("no program opened " + address +
           " (tried xdg-open, sensible-browser, x-www-browser and $BROWSER): open " +
-          ByHand(address_) + " by hand");
+          ByHand(address) + " by hand");
 }
 
 void DesktopOpener::Abandon() {
-  outcome_ = OpenOutcome::kNone;
-  if (helper_ < 0) return;
-  // Only the helper: an opener it started lies in its session and goes on.
-  kill(helper_, SIGKILL);
-  while (waitpid(helper_, nullptr, 0) < 0 && errno == EINTR) {
+  // Only the helpers: an opener one started lies in its session and goes on, adopted.
+  for (const Opening& opening : pending_) {
+    Stop(opening.helper);
+    close(opening.reports);
   }
-  close(reports_);
-  reports_ = -1;
-  helper_ = -1;
+  for (const int helper : leftRunning_) Stop(helper);
+  pending_.clear();
+  leftRunning_.clear();
+  ended_.clear();
 }
 
 }  // namespace gm

@@ -138,17 +138,18 @@ inline constexpr int kOutputRate = 44100;
 // moment later (a browser missing behind it), so the outcome comes after the start.
 enum class OpenOutcome : std::uint8_t {
   kNone,         // nothing is being opened
-  kPending,      // the opener is still at work
+  kPending,      // an opener is still at work
   kOpened,       // an opener took it and ended well
   kUnconfirmed,  // an opener still ran when the game stopped waiting: it may have opened it
   kFailed,       // no opener there, or every one tried failed
 };
 
-// How many openers still running when the game stopped waiting may stand at once. Such an opener
-// is most often the browser it started (a generic opener runs a browser that was not running in
-// the foreground, for the browser's whole life), so it does not hold back the next link; but
-// openers that hang and open nothing must not pile up without end.
-inline constexpr std::size_t kMostOpenersLeftRunning = 3;
+// How many openers the game started may run at once, those still at work and those still running
+// when the game stopped waiting alike. A click while one opens opens too, and an opener left
+// running is most often the browser it started (a generic opener runs a browser that was not
+// running in the foreground, for the browser's whole life), so it does not hold back the next
+// link; but openers that hang and open nothing must not pile up without end.
+inline constexpr std::size_t kMostOpenersRunning = 3;
 
 class Platform {
  public:
@@ -193,12 +194,12 @@ class Platform {
   // end meanwhile (a termination signal).
   virtual void ShowStartUpError(std::string_view message) = 0;
 
-  // Starts opening a file or web address with the desktop's program for it. While an opening is
-  // pending another starts nothing; while kMostOpenersLeftRunning openers that earlier openings
-  // left running still run, nothing starts either and the opening is answered kUnconfirmed.
+  // Starts opening a file or web address with the desktop's program for it, while other openings
+  // are pending too; but while kMostOpenersRunning openers that earlier openings started still
+  // run, nothing starts, a line of the log says so and the opening is answered kUnconfirmed.
   virtual void OpenAddress(std::string_view address) = 0;
-  // Where the last opening stands, without waiting: kOpened, kUnconfirmed and kFailed are
-  // answered once, then kNone until the next OpenAddress.
+  // How the openings stand, without waiting: each one's kOpened, kUnconfirmed or kFailed is
+  // answered once, in the order they ended; else kPending while one is at work, kNone when none.
   virtual OpenOutcome PollOpening() = 0;
   // The folder of the running program.
   virtual std::filesystem::path ProgramFolder() = 0;

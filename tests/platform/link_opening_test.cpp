@@ -1,6 +1,7 @@
 // Opening with the desktop's opener: the usual openers tried in turn, arguments reaching the
-// program as they are (never through a shell), how each ended learnt without waiting for it, and
-// a line naming the file to open by hand when none opened it.
+// program as they are (never through a shell), how each ended learnt without waiting for it, a
+// line naming the file to open by hand when none opened it, and several openings at once but never
+// more than three openers running.
 #include "platform/link_opening.hpp"
 
 #include <fcntl.h>
@@ -19,6 +20,8 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/forked_helper.hpp"
 #include "platform/log.hpp"
@@ -212,18 +215,35 @@ enum class Acts {
   kIsKilled,     // ends by signal 9
   kCannotStart,  // its interpreter is missing: the exec fails
   kIsABrowser,   // a browser run in the foreground: the first start stays and takes later ones
+  kOpensLater,   // records its address after two seconds and ends with 0
+  kHangsAlone,   // runs on in a session of its own (setsid)
 };
 
-// Whether process `pid` runs, and not as a child of this one.
-bool RunsOnItsOwn(pid_t pid) {
+// The fields of /proc/PID/stat after the name: state, then parent. State 0 when it is gone.
+std::pair<char, pid_t> StateAndParent(pid_t pid) {
   const std::string text = testing::ReadText("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return false;
+  if (close == std::string::npos) return {0, 0};
   std::istringstream rest(text.substr(close + 2));
   char state = 0;
   pid_t parent = 0;
   rest >> state >> parent;
-  return state != 'Z' && parent != ::getpid();
+  return {state, parent};
+}
+
+// Whether process `pid` runs, and not as a child of this one.
+bool RunsOnItsOwn(pid_t pid) {
+  const auto [state, parent] = StateAndParent(pid);
+  return state != 0 && state != 'Z' && parent != ::getpid();
+}
+
+// Waits until process `pid` has ended (a zombie has), for ten seconds at most.
+void WaitForItsEnd(pid_t pid) {
+  for (int i = 0; i < 1000; ++i) {
+    const char state = StateAndParent(pid).first;
+    if (state == 0 || state == 'Z' || state == 'X') return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 // Whether this process has no child left, running or a zombie.
@@ -234,20 +254,28 @@ bool NoChildLeft() {
 
 class OpenerOutcome : public DesktopOpen {
  protected:
-  // An opener in bin/ that notes its name in tried.txt and acts.
+  // The openers that run on end with the test, whether it passed or not.
+  void TearDown() override {
+    EndTheOpenersStarted();
+    DesktopOpen::TearDown();
+  }
+  // An opener in bin/ that notes its name in tried.txt and acts. One that runs on notes its
+  // process id and its parent's in started.txt.
   void Script(const std::string& name, Acts acts) {
     // D stands for the test's folder.
     static constexpr const char* kBodies[] = {
         "printf '%s\\n' \"${0##*/}\" \"$@\" > D/out.part\nexec /bin/mv D/out.part D/out.txt\n",
         "echo \"Couldn't find a suitable web browser!\" >&2\nexit 1\n",
         "/bin/sleep 1\nexit 3\n",
-        "echo $$ >> D/hangs.txt\necho $$ $PPID > D/hang.part\n/bin/mv D/hang.part D/hang.pid\n"
-        "exec /bin/sleep 60\n",
+        "echo $$ $PPID >> D/started.txt\necho $$ $PPID > D/hang.part\n"
+        "/bin/mv D/hang.part D/hang.pid\nexec /bin/sleep 60\n",
         "kill -9 $$\n",
         "",
         "printf '%s\\n' \"$@\" >> D/browser.txt\n"
         "if read pid < D/browser.pid && kill -0 \"$pid\"; then exit 0; fi\n"
-        "echo $$ > D/browser.pid\nexec /bin/sleep 60\n",
+        "echo $$ > D/browser.pid\necho $$ $PPID >> D/started.txt\nexec /bin/sleep 60\n",
+        "/bin/sleep 2\nprintf '%s\\n' \"$@\" >> D/opened.txt\n",
+        "echo $$ $PPID >> D/started.txt\nexec /usr/bin/setsid /bin/sleep 60\n",
     };
     std::string body =
         std::string(acts == Acts::kCannotStart ? "#!/nonexistent/sh\n" : "#!/bin/sh\n") +
@@ -262,17 +290,54 @@ class OpenerOutcome : public DesktopOpen {
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   }
   std::string Tried() { return testing::ReadText(dir_ / "tried.txt"); }
-  // The process ids in a file of the test's folder, one a line.
-  std::vector<pid_t> Pids(const char* file) {
-    std::vector<pid_t> pids;
-    std::ifstream in(dir_ / file);
-    for (pid_t pid = 0; in >> pid;) pids.push_back(pid);
+  // The openers that ran on, each with its parent (the helper that started it), in order.
+  std::vector<std::pair<pid_t, pid_t>> Started() {
+    std::vector<std::pair<pid_t, pid_t>> pids;
+    std::ifstream in(dir_ / "started.txt");
+    for (pid_t pid = 0, parent = 0; in >> pid >> parent;) pids.emplace_back(pid, parent);
     return pids;
+  }
+  // Started() once `count` openers have noted themselves (waiting ten seconds at most).
+  std::vector<std::pair<pid_t, pid_t>> StartedOnce(std::size_t count) {
+    for (int i = 0; i < 1000 && Started().size() < count; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return Started();
+  }
+  // Ends each opener noted in started.txt that still runs: one of this test, as its PATH tells,
+  // and not a process that took the number of one that ended.
+  void EndTheOpenersStarted() {
+    const std::string path = "PATH=" + (dir_ / "bin").string();
+    for (const auto& [pid, parent] : Started()) {
+      const std::string environment =
+          testing::ReadText("/proc/" + std::to_string(pid) + "/environ");
+      if (environment.find(path + '\0') != std::string::npos) kill(pid, SIGKILL);
+    }
   }
   std::string Log() {
     std::string all;
     for (const std::string& l : log_) all += l + "\n";
     return all;
+  }
+  // Polls every 10 ms, as the game's frames do, until `count` openings have ended or none is
+  // pending any more (giving up after 20 seconds), and answers how they ended.
+  std::vector<OpenOutcome> Outcomes(DesktopOpener& opener, std::size_t count) {
+    std::vector<OpenOutcome> outcomes;
+    for (int i = 0; i < 2000 && outcomes.size() < count; ++i) {
+      const OpenOutcome outcome = opener.Poll();
+      if (outcome == OpenOutcome::kNone) break;
+      if (outcome != OpenOutcome::kPending) {
+        outcomes.push_back(outcome);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    return outcomes;
+  }
+  std::size_t LinesOf(const std::string& text) {
+    std::size_t lines = 0;
+    for (const std::string& l : log_) lines += l.find(text) != std::string::npos;
+    return lines;
   }
 };
 
@@ -356,7 +421,6 @@ TEST_F(OpenerOutcome, AnOpenerThatFailsIsFollowedByTheNextAndOnlyAllFailingIsAFa
       EXPECT_EQ(log_.size(), c.logged.size()) << c.what << ":\n" << Log();
     }
     EXPECT_EQ(opener.Poll(), OpenOutcome::kNone) << c.what;
-    EXPECT_TRUE(NoChildLeft()) << c.what;
     if (std::filesystem::exists(dir_ / "hang.pid")) {
       pid_t hanging = 0;
       std::ifstream(dir_ / "hang.pid") >> hanging;
@@ -365,51 +429,90 @@ TEST_F(OpenerOutcome, AnOpenerThatFailsIsFollowedByTheNextAndOnlyAllFailingIsAFa
       kill(hanging, SIGKILL);
     }
   }
+  EXPECT_TRUE(NoChildLeft());
 }
 
-// Clicks while an opening is pending start nothing; an opening given up as the game leaves stops
-// the helper at once. Past its patience an opener that hangs no longer holds back the next
-// click, but no more than three stand at once: a click beyond starts none until one has ended.
-// An opener started runs on either way, and nothing is left to reap.
-TEST_F(OpenerOutcome, OneOpeningAtATimeAndAtMostThreeOpenersLeftRunning) {
-  Script("xdg-open", Acts::kHangs);
-  Script("sensible-browser", Acts::kOpens);
-  for (const bool byNewOpening : {true, false}) {
-    for (const char* f : {"hang.pid", "hangs.txt", "tried.txt"}) std::filesystem::remove(dir_ / f);
-    auto opener = std::make_unique<DesktopOpener>(std::chrono::milliseconds(400));
-    opener->Open("https://example.org/");
-    const std::string pidText = WaitForFile(dir_ / "hang.pid");
-    ASSERT_FALSE(pidText.empty());
-    EXPECT_EQ(opener->Poll(), OpenOutcome::kPending);
-    if (byNewOpening) {
-      for (int click = 0; click < 9; ++click) opener->Open("https://example.org/");
-      EXPECT_EQ(OpenAndWait("https://example.org/", *opener), OpenOutcome::kUnconfirmed);
-      EXPECT_EQ(Tried(), "xdg-open\n");
-      for (int more = 2; more <= 3; ++more) {
-        EXPECT_EQ(OpenAndWait("https://example.org/", *opener), OpenOutcome::kUnconfirmed);
-      }
-      EXPECT_EQ(Tried(), "xdg-open\nxdg-open\nxdg-open\n");
-      log_.clear();
-      EXPECT_EQ(OpenAndWait("https://example.org/", *opener), OpenOutcome::kUnconfirmed);
-      EXPECT_EQ(Tried(), "xdg-open\nxdg-open\nxdg-open\n");
-      ASSERT_EQ(log_.size(), 1u);
-      EXPECT_NE(log_[0].find("3 openers of earlier links still run"), std::string::npos) << log_[0];
-      // One ends (nothing may reap it here: a zombie has ended too); the next click starts one.
-      const std::vector<pid_t> hanging = Pids("hangs.txt");
-      ASSERT_EQ(hanging.size(), 3u);
-      kill(hanging[1], SIGKILL);
-      for (int i = 0; i < 200 && RunsOnItsOwn(hanging[1]); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      EXPECT_EQ(OpenAndWait("https://example.org/", *opener), OpenOutcome::kUnconfirmed);
-      EXPECT_EQ(Tried(), "xdg-open\nxdg-open\nxdg-open\nxdg-open\n");
-    }
-    opener.reset();
-    EXPECT_TRUE(NoChildLeft()) << byNewOpening;
-    const pid_t first = std::stoi(pidText);
-    EXPECT_TRUE(RunsOnItsOwn(first)) << byNewOpening;
-    for (const pid_t pid : Pids("hangs.txt")) kill(pid, SIGKILL);
+// A link clicked while another opens is not lost: it opens too.
+TEST_F(OpenerOutcome, ALinkClickedWhileAnotherOpensOpensToo) {
+  Script("xdg-open", Acts::kOpensLater);
+  DesktopOpener opener;
+  opener.Open("file:///games/help/gvm.htm");
+  for (int frame = 0; frame < 50; ++frame) {
+    opener.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  opener.Open("file:///games/help/gvm.htm#about");
+  EXPECT_EQ(Outcomes(opener, 2), std::vector(2, OpenOutcome::kOpened));
+  EXPECT_EQ(opener.Poll(), OpenOutcome::kNone);
+  EXPECT_EQ(Tried(), "xdg-open\nxdg-open\n");
+  std::multiset<std::string> opened;
+  std::istringstream lines(testing::ReadText(dir_ / "opened.txt"));
+  for (std::string line; std::getline(lines, line);) opened.insert(line);
+  EXPECT_EQ(opened, (std::multiset<std::string>{"file:///games/help/gvm.htm",
+                                                "file:///games/help/gvm.htm#about"}));
+  EXPECT_TRUE(log_.empty()) << Log();
+}
+
+// Each opener the game started counts until it ends, pending or past its patience, whatever it
+// does: one that starts a session of its own too. Three may run at once: a click beyond them
+// starts none, logs why and is answered kUnconfirmed (the path shows), until one has ended. An
+// opener runs on when the game stops waiting for it and when the game ends, and nothing is left
+// to reap.
+TEST_F(OpenerOutcome, AtMostThreeOpenersTheGameStartedRunAtOnce) {
+  const std::string address = "https://example.org/";
+  for (const Acts acts : {Acts::kHangs, Acts::kHangsAlone}) {
+    const int what = static_cast<int>(acts);
+    for (const char* f : {"hang.pid", "started.txt", "tried.txt"}) {
+      std::filesystem::remove(dir_ / f);
+    }
+    Script("xdg-open", acts);
+    Script("sensible-browser", Acts::kOpens);
+    log_.clear();
+    auto opener = std::make_unique<DesktopOpener>(std::chrono::milliseconds(400));
+    // Six clicks in a row: three openings start, three clicks are held back.
+    for (int click = 0; click < 6; ++click) opener->Open(address);
+    EXPECT_EQ(Outcomes(*opener, 6), std::vector(6, OpenOutcome::kUnconfirmed)) << what;
+    const std::vector<std::pair<pid_t, pid_t>> started = StartedOnce(3);
+    EXPECT_EQ(Tried(), "xdg-open\nxdg-open\nxdg-open\n") << what;
+    EXPECT_EQ(LinesOf("3 openers of earlier links still run, so no other is started: if no "
+                      "browser opened " +
+                      address + ", open " + address + " by hand"),
+              3u)
+        << what << ":\n"
+        << Log();
+    EXPECT_EQ(LinesOf("xdg-open still runs after 400 ms"), 3u) << what << ":\n" << Log();
+    EXPECT_EQ(OpenAndWait(address, *opener), OpenOutcome::kUnconfirmed) << what;
+    EXPECT_EQ(Tried(), "xdg-open\nxdg-open\nxdg-open\n") << what;
+    // One ends, and the helper that waited for it: the next click starts an opener.
+    ASSERT_EQ(started.size(), 3u) << what;
+    kill(started[1].first, SIGKILL);
+    WaitForItsEnd(started[1].first);
+    WaitForItsEnd(started[1].second);
+    EXPECT_EQ(OpenAndWait(address, *opener), OpenOutcome::kUnconfirmed) << what;
+    EXPECT_EQ(StartedOnce(4).size(), 4u) << what;
+    EXPECT_EQ(Tried(), "xdg-open\nxdg-open\nxdg-open\nxdg-open\n") << what;
+    opener.reset();
+    EXPECT_TRUE(NoChildLeft()) << what;
+    for (const auto& [pid, parent] : Started()) {
+      if (pid != started[1].first) {
+        EXPECT_TRUE(RunsOnItsOwn(pid)) << what << ": the opener still running was ended";
+      }
+    }
+    EndTheOpenersStarted();
+  }
+}
+
+// An opening given up as the game ends stops its helper at once; the opener it started runs on.
+TEST_F(OpenerOutcome, AnOpeningGivenUpAsTheGameEndsLeavesItsOpenerRunning) {
+  Script("xdg-open", Acts::kHangs);
+  auto opener = std::make_unique<DesktopOpener>(std::chrono::milliseconds(4000));
+  opener->Open("https://example.org/");
+  const std::string pidText = WaitForFile(dir_ / "hang.pid");
+  ASSERT_FALSE(pidText.empty());
+  EXPECT_EQ(opener->Poll(), OpenOutcome::kPending);
+  opener.reset();
+  EXPECT_TRUE(NoChildLeft());
+  EXPECT_TRUE(RunsOnItsOwn(std::stoi(pidText)));
 }
 
 // A generic opener with no browser running starts one in the foreground, and it stays as long as
@@ -424,7 +527,6 @@ TEST_F(OpenerOutcome, ABrowserTheFirstLinkStartedTakesTheNext) {
   EXPECT_EQ(testing::ReadText(dir_ / "browser.txt"),
             "file:///games/help/gvm.htm\nfile:///games/help/gvm.htm#about\n");
   EXPECT_TRUE(log_.empty()) << Log();
-  for (const pid_t pid : Pids("browser.pid")) kill(pid, SIGKILL);
 }
 
 // The descriptors of process `pid` and what each stands for.
@@ -461,7 +563,6 @@ TEST_F(OpenerOutcome, NeitherTheOpenerNorItsHelperKeepsTheGamesDescriptors) {
     for (const int fd : {0, 1, 2}) EXPECT_EQ(fds.at(fd), "/dev/null") << pid << ": " << fd;
     for (const auto& [fd, what] : fds) EXPECT_FALSE(games.contains(what)) << pid << ": " << fd;
   }
-  kill(hanging, SIGKILL);
 }
 
 // Where close_range is refused the helper closes descriptors one by one, up to the limit of open

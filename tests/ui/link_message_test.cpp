@@ -172,6 +172,25 @@ TEST(LinkMessage, OpenersLeftRunningHoldBackLinksOnlyOnceThreeStand) {
   EXPECT_EQ(g.Ui().LinkMessage, "");
 }
 
+// A link pressed while others open is not lost: it opens too, up to three openings at once; a
+// press beyond them shows the path quietly at once. Openings that open show nothing.
+TEST(LinkMessage, LinksPressedWhileOthersOpenOpenTooUpToThree) {
+  GameHarness g;
+  OpenTheGuidesTopic(g, OpenOutcome::kOpened, 50);
+  for (int press = 1; press <= 4; ++press) {
+    PressLink(g, Middle(press % 2 ? kHelpGuideLink : kHelpAboutLink6));
+    g.MoveTo(Middle(kHelpGuideLink).x, 10);
+    g.Frames(5);
+    EXPECT_EQ(g.Platform().OpeningsStarted(), std::min(press, 3)) << press;
+    EXPECT_EQ(g.Ui().LinkMessage, press > 3 ? GuidePath(g.Platform()) : "") << press;
+  }
+  EXPECT_TRUE(g.Ui().LinkUnconfirmed);
+  g.Frames(60);
+  PressLink(g, Middle(kHelpGuideLink));
+  g.Frames(2);
+  EXPECT_EQ(g.Platform().OpeningsStarted(), 4);
+}
+
 TEST(LinkMessage, TheTitleShowsItInPlaceOfItsFootLineUntilStart) {
   struct Case {
     OpenOutcome outcome;

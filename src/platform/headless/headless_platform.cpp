@@ -245,26 +245,29 @@ void HeadlessPlatform::EndMusic(MusicEnd how) {
 
 void HeadlessPlatform::OpenAddress(std::string_view address) {
   openedAddresses_.emplace_back(address);
-  if (opening_ == OpenOutcome::kPending) return;
-  if (static_cast<std::size_t>(openersLeftRunning_) >= kMostOpenersLeftRunning) {
-    opening_ = OpenOutcome::kUnconfirmed;
+  if (openings_.size() + static_cast<std::size_t>(openersLeftRunning_) >= kMostOpenersRunning) {
+    openingsEnded_.push_back(OpenOutcome::kUnconfirmed);
     return;
   }
   ++openingsStarted_;
-  opening_ = OpenOutcome::kPending;
-  openingPolls_ = openingWait_;
+  openings_.push_back({openingEnd_, openingWait_});
 }
 
 OpenOutcome HeadlessPlatform::PollOpening() {
-  if (opening_ == OpenOutcome::kNone) return OpenOutcome::kNone;
-  if (opening_ != OpenOutcome::kPending) return std::exchange(opening_, OpenOutcome::kNone);
-  if (openingPolls_ > 0) {
-    --openingPolls_;
-    return OpenOutcome::kPending;
+  for (auto opening = openings_.begin(); opening != openings_.end();) {
+    if (opening->polls > 0) {
+      --opening->polls;
+      ++opening;
+      continue;
+    }
+    if (opening->end == OpenOutcome::kUnconfirmed) ++openersLeftRunning_;
+    openingsEnded_.push_back(opening->end);
+    opening = openings_.erase(opening);
   }
-  opening_ = OpenOutcome::kNone;
-  if (openingEnd_ == OpenOutcome::kUnconfirmed) ++openersLeftRunning_;
-  return openingEnd_;
+  if (openingsEnded_.empty()) return openings_.empty() ? OpenOutcome::kNone : OpenOutcome::kPending;
+  const OpenOutcome outcome = openingsEnded_.front();
+  openingsEnded_.pop_front();
+  return outcome;
 }
 
 void HeadlessPlatform::ScriptOpenings(OpenOutcome outcome, int pendingPolls) {

@@ -120,14 +120,15 @@ class HeadlessPlatform final : public Platform {
 
   // The messages of the start-up error boxes asked for.
   const std::vector<std::string>& StartUpErrors() const { return startUpErrors_; }
-  // Every address asked to open, in order (one asked while another is pending starts nothing).
+  // Every address asked to open, in order.
   const std::vector<std::string>& OpenedAddresses() const { return openedAddresses_; }
   // How many of them started an opener.
   int OpeningsStarted() const { return openingsStarted_; }
-  // How the openings from now on end: each answers kPending to `pendingPolls` polls, then
-  // `outcome` (kOpened after no wait unless scripted otherwise). One that ends kUnconfirmed
-  // leaves its opener running, as the desktop's backend does: while kMostOpenersLeftRunning of
-  // them run, an address asked starts nothing and is answered kUnconfirmed.
+  // How the openings from now on end: each answers kPending to `pendingPolls` polls (counted
+  // while any is pending), then `outcome` (kOpened after no wait unless scripted otherwise). As
+  // with the desktop's backend, an address asked while others are pending starts an opening too;
+  // one that ends kUnconfirmed leaves its opener running; and while kMostOpenersRunning openers
+  // run, pending or left running, an address asked starts nothing and is answered kUnconfirmed.
   void ScriptOpenings(OpenOutcome outcome, int pendingPolls = 0);
   // The openers left running end (the browser they started is closed).
   void EndOpenersLeftRunning() { openersLeftRunning_ = 0; }
@@ -177,10 +178,14 @@ class HeadlessPlatform final : public Platform {
 
   std::vector<std::string> startUpErrors_;
   std::vector<std::string> openedAddresses_;
+  struct PendingOpening {
+    OpenOutcome end = OpenOutcome::kOpened;
+    int polls = 0;  // still to answer kPending
+  };
   OpenOutcome openingEnd_ = OpenOutcome::kOpened;
   int openingWait_ = 0;
-  OpenOutcome opening_ = OpenOutcome::kNone;  // kPending while one runs, or the answer due
-  int openingPolls_ = 0;                      // polls still to answer kPending
+  std::vector<PendingOpening> openings_;
+  std::deque<OpenOutcome> openingsEnded_;  // not yet polled
   int openingsStarted_ = 0;
   int openersLeftRunning_ = 0;
   std::filesystem::path programFolder_ = std::filesystem::current_path();
