@@ -26,9 +26,9 @@ void Send(int fd, int opener, OpenerReportKind kind, int value) {
   }
 }
 
-void CloseRange(unsigned first, unsigned last, long count) {
+void CloseRange(unsigned first, unsigned last, const HelperSetup& setup) {
   if (first > last || close_range(first, last, 0) == 0) return;
-  CloseEachDescriptor(first, last, count);
+  CloseEachDescriptor(first, last, setup.held, setup.descriptors);
 }
 
 // The game's descriptors are not the helper's, nor its openers': a browser holding the game's
@@ -38,8 +38,8 @@ void CloseRange(unsigned first, unsigned last, long count) {
 void LeaveTheGamesDescriptors(const HelperSetup& setup) {
   for (int fd = 0; fd <= 2; ++fd) dup2(setup.devNull, fd);
   const auto keep = static_cast<unsigned>(setup.reports);
-  CloseRange(3, keep - 1, setup.descriptors);
-  CloseRange(keep + 1, ~0U, setup.descriptors);
+  CloseRange(3, keep - 1, setup);
+  CloseRange(keep + 1, ~0U, setup);
 }
 
 // Starts the opener and waits for it until the deadline, then sends the report it earned.
@@ -108,8 +108,14 @@ bool TryOpener(const PreparedOpener& opener, int index, const HelperSetup& setup
 
 }  // namespace
 
-void CloseEachDescriptor(unsigned first, unsigned last, long count) {
-  // A descriptor takes the lowest free number, so the game's lie far below this bound.
+void CloseEachDescriptor(unsigned first, unsigned last, std::span<const int> held, long count) {
+  for (const int fd : held) {
+    if (fd >= 0 && static_cast<unsigned>(fd) >= first && static_cast<unsigned>(fd) <= last) {
+      close(fd);
+    }
+  }
+  // A descriptor takes the lowest free number, so one opened as the game forked lies far below
+  // this bound.
   const unsigned long end = count > 0 && static_cast<unsigned long>(count) < kMostDescriptorsClosed
                                 ? static_cast<unsigned long>(count)
                                 : kMostDescriptorsClosed;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,20 +35,25 @@ struct PreparedOpener {
 
 // What the helper is handed besides its openers. Both descriptors lie above 2.
 struct HelperSetup {
-  int reports = -1;      // the write end of the pipe the game reads
-  int devNull = -1;      // /dev/null, open for reading and writing
-  long descriptors = 0;  // how many descriptors there may be, for a kernel without close_range
-  timespec deadline{};   // on CLOCK_MONOTONIC: the patience's end
+  int reports = -1;  // the write end of the pipe the game reads
+  int devNull = -1;  // /dev/null, open for reading and writing
+  // For a kernel that refuses close_range: the descriptors the game held as it forked, whatever
+  // their numbers (none where /proc could not be read), and its limit of open files.
+  std::span<const int> held;
+  long descriptors = 0;
+  timespec deadline{};  // on CLOCK_MONOTONIC: the patience's end
 };
 
-// Where the kernel refuses close_range, the helper closes descriptors one by one up to the limit
-// of open files, but never past this many: a limit it cannot read, or one of millions, would keep
-// the opening pending for minutes.
+// Where the kernel refuses close_range, the helper closes one by one the descriptors the game
+// held, and each number up to the limit of open files (one that another thread of the game
+// opened as it forked takes a low one), but not past this many: a limit it cannot read, or one
+// of millions, would keep the opening pending for minutes.
 inline constexpr unsigned long kMostDescriptorsClosed = 65536;
 
-// Closes each descriptor from `first` to `last` below `count` (the limit of open files; 0 or less
-// where it could not be read) and below kMostDescriptorsClosed. Async-signal-safe.
-void CloseEachDescriptor(unsigned first, unsigned last, long count);
+// Closes each descriptor from `first` to `last` that is in `held` or below `count` (the limit of
+// open files; 0 or less where it could not be read) and kMostDescriptorsClosed.
+// Async-signal-safe.
+void CloseEachDescriptor(unsigned first, unsigned last, std::span<const int> held, long count);
 
 // In a session of its own, with /dev/null for its standard streams, no descriptor of the game's
 // but the pipe and the default action of the signals the game ignores, tries each opener until one

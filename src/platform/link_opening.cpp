@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <system_error>
 
 #include "platform/forked_helper.hpp"
@@ -40,6 +42,22 @@ int AboveStandard(int fd) {
   const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
   close(fd);
   return moved;
+}
+
+// The descriptors open in the game, whatever their numbers, for a helper whose kernel refuses
+// close_range; none where /proc cannot be read. Read here, before the fork: the helper may not.
+std::vector<int> HeldDescriptors() {
+  std::vector<int> held;
+  std::error_code unreadable;
+  for (std::filesystem::directory_iterator entry("/proc/self/fd", unreadable), end;
+       !unreadable && entry != end; entry.increment(unreadable)) {
+    const std::string name = entry->path().filename().string();
+    int fd = -1;
+    if (std::from_chars(name.data(), name.data() + name.size(), fd).ec == std::errc{}) {
+      held.push_back(fd);
+    }
+  }
+  return held;
 }
 
 // Whether the helper has ended; reaped if so. One this process cannot wait for (where SIGCHLD is
@@ -107,7 +125,8 @@ void DesktopOpener::Open(std::string_view address) {
     CloseAll({devNull, fds[0], fds[1]});
     return Fail(asked);
   }
-  const HelperSetup setup{fds[1], devNull, sysconf(_SC_OPEN_MAX), DeadlineAfter(patience_)};
+  const std::vector<int> held = HeldDescriptors();
+  const HelperSetup setup{fds[1], devNull, held, sysconf(_SC_OPEN_MAX), DeadlineAfter(patience_)};
   const pid_t pid = fork();
   if (pid == 0) RunOpenerHelper(openers, setup);
   const int err = errno;

@@ -1,16 +1,23 @@
 // Opening with the desktop's opener: the usual openers tried in turn, arguments reaching the
 // program as they are (never through a shell), how each ended learnt without waiting for it, a
-// line naming the file to open by hand when none opened it, and several openings at once but never
-// more than three openers running.
+// line naming the file to open by hand when none opened it, several openings at once but never
+// more than three openers running, and none of the game's descriptors reaching an opener.
 #include "platform/link_opening.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -217,6 +224,7 @@ enum class Acts {
   kIsABrowser,   // a browser run in the foreground: the first start stays and takes later ones
   kOpensLater,   // records its address after two seconds and ends with 0
   kHangsAlone,   // runs on in a session of its own (setsid)
+  kListsItsDescriptors,  // records the numbers of its descriptors and ends with 0
 };
 
 // The fields of /proc/PID/stat after the name: state, then parent. State 0 when it is gone.
@@ -276,6 +284,7 @@ class OpenerOutcome : public DesktopOpen {
         "echo $$ > D/browser.pid\necho $$ $PPID >> D/started.txt\nexec /bin/sleep 60\n",
         "/bin/sleep 2\nprintf '%s\\n' \"$@\" >> D/opened.txt\n",
         "echo $$ $PPID >> D/started.txt\nexec /usr/bin/setsid /bin/sleep 60\n",
+        "/bin/ls /proc/$$/fd > D/fds.part\nexec /bin/mv D/fds.part D/fds.txt\n",
     };
     std::string body =
         std::string(acts == Acts::kCannotStart ? "#!/nonexistent/sh\n" : "#!/bin/sh\n") +
@@ -565,19 +574,97 @@ TEST_F(OpenerOutcome, NeitherTheOpenerNorItsHelperKeepsTheGamesDescriptors) {
   }
 }
 
-// Where close_range is refused the helper closes descriptors one by one, up to the limit of open
-// files but never without end: with a limit it cannot read, or one of billions, it closes those
-// the game may hold and goes on at once (a loop to the limit would keep the link pending for
-// minutes; the alarm ends such a child).
+// From here on this process and the ones it starts are refused close_range, as by a kernel
+// older than 5.9 or a filter that does not know the call. False when it cannot be done here.
+bool RefuseCloseRange() {
+  sock_filter filter[] = {
+      {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)},
+      {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, __NR_close_range},
+      {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ERRNO | ENOSYS},
+      {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW},
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0 &&
+         syscall(__NR_close_range, 3, 2, 0) < 0 && errno == ENOSYS;
+}
+
+// A child process of the test, ended with it whatever happens.
+struct Child {
+  pid_t pid = -1;
+  ~Child() {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  // Its exit status once it has ended; -1 when it did not end by itself.
+  int Status() {
+    int status = 0;
+    const pid_t ended = waitpid(std::exchange(pid, -1), &status, 0);
+    return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+// Where close_range is refused, a descriptor the game inherited above its limit of open files
+// (there may be some: a limit is lowered after them, or the parent's was higher) reaches no
+// opener all the same, and the opening is not held back by a search of every number up to it.
+TEST_F(OpenerOutcome, WithoutCloseRangeDescriptorsAboveTheLimitStillDoNotReachTheOpener) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  constexpr int kHigh[] = {5000, 15000};
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max <= 15000) {
+    GTEST_SKIP() << "the hard limit of open files, " << limit.rlim_max << ", is too low";
+  }
+  Script("xdg-open", Acts::kListsItsDescriptors);
+  constexpr int kOpened = 0, kNotOpened = 1, kCannotRefuse = 2;
+  Child game;
+  game.pid = fork();
+  if (game.pid == 0) {
+    alarm(30);
+    rlimit raised{limit.rlim_max, limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &raised);
+    const int fd = open("/dev/null", O_RDONLY);
+    for (const int high : kHigh) dup2(fd, high);
+    close(fd);
+    rlimit lowered{1024, limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    if (!RefuseCloseRange()) _exit(kCannotRefuse);
+    DesktopOpener opener;
+    _exit(OpenAndWait("https://example.org/", opener) == OpenOutcome::kOpened ? kOpened
+                                                                              : kNotOpened);
+  }
+  ASSERT_GT(game.pid, 0);
+  const int status = game.Status();
+  if (status == kCannotRefuse) GTEST_SKIP() << "no seccomp filter can be set here";
+  ASSERT_EQ(status, kOpened);
+  std::set<int> fds;
+  std::istringstream listed(testing::ReadText(dir_ / "fds.txt"));
+  for (int fd = 0; listed >> fd;) fds.insert(fd);
+  EXPECT_TRUE(fds.contains(0) && fds.contains(1) && fds.contains(2));
+  for (const int high : kHigh) EXPECT_FALSE(fds.contains(high)) << high;
+}
+
+// Where close_range is refused the helper closes one by one the descriptors the game held,
+// whatever their numbers, and each number up to the limit of open files, but never without end:
+// with a limit it cannot read, or one of billions, it closes those the game may hold and goes on
+// at once (a loop to the limit would keep the link pending for minutes; the alarm ends such a
+// child). Those below the first number asked stay.
 TEST(ForkedHelper, ClosesDescriptorsOneByOneWithinABound) {
   for (const long limit : {-1L, 0L, std::numeric_limits<long>::max(), 1024L}) {
     const pid_t child = fork();
     if (child == 0) {
       alarm(30);
+      rlimit files{};
+      getrlimit(RLIMIT_NOFILE, &files);
+      files.rlim_cur = std::min<rlim_t>(files.rlim_max, 5001);
+      setrlimit(RLIMIT_NOFILE, &files);
       const int kept = dup2(open("/dev/null", O_RDONLY), 201);
       const int game = dup2(kept, 300);
-      CloseEachDescriptor(202, ~0U, limit);
-      const bool closed = game == 300 && fcntl(300, F_GETFD) < 0 && errno == EBADF;
+      const int high = dup2(kept, 5000);  // above the limit given, where the hard limit allows
+      const int held[] = {kept, high};
+      CloseEachDescriptor(202, ~0U, held, limit);
+      const bool closed = game == 300 && fcntl(300, F_GETFD) < 0 && errno == EBADF &&
+                          (high < 0 || (fcntl(high, F_GETFD) < 0 && errno == EBADF));
       _exit(closed && fcntl(kept, F_GETFD) >= 0 ? 0 : 1);
     }
     int status = 0;
