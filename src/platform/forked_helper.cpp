@@ -86,6 +86,7 @@ bool TryOpener(const PreparedOpener& opener, int index, const HelperSetup& setup
       Send(fd, index, OpenerReportKind::kRunning, 0);
       // The game stops waiting, and counts this opener as long as its helper lives: whatever
       // the opener does (a session of its own, say), the helper learns its end, and reaps it.
+      // A fork of the game, it costs only the pages the game has written since: the rest is shared.
       close(fd);
       while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
       }

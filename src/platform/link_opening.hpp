@@ -1,5 +1,5 @@
 // Opening files and web addresses with the desktop's opener, run from an argument vector (never
-// through a shell), and learning how the opener ended without making the game wait.
+// through a shell), and learning how each opening ended without making the game wait.
 #pragma once
 
 #include <chrono>
@@ -16,16 +16,16 @@ namespace gm {
 // place keeps running, and may well have opened the address.
 inline constexpr std::chrono::milliseconds kOpenerPatience{4000};
 
-// Each click opens: Open finds the openers on PATH (opener_programs.hpp) and hands them to a
-// helper process of its own session (forked_helper.hpp), which starts them one after another: an
-// opener that cannot start, ends with a status other than 0 or is killed is followed by the next,
-// as long as the patience lasts. The first that ends with 0 has opened the address (kOpened); one
-// still running when the patience is over is left to run, and may have (kUnconfirmed). An opener
-// is never killed. Its helper stays its parent until it ends, so each helper alive is one opener
-// the game started that still runs, pending or left running, whatever the opener does; at most
-// kMostOpenersRunning run at once. Neither the helper nor an opener keeps the game's
-// descriptors. Poll and Step only look: they never wait, and they reap each helper that ended
-// (the helper reaps its opener), so neither is left as a zombie. Each failure is logged; when
+// Several openings may run at once. Open finds the openers on PATH (opener_programs.hpp) and hands
+// them to a helper process of its own session (forked_helper.hpp), which starts them one after
+// another: an opener that cannot start, ends with a status other than 0 or is killed is followed by
+// the next, as long as the patience lasts. The first that ends with 0 has opened the address
+// (kOpened); one still running when the patience is over is left to run, and may have
+// (kUnconfirmed). An opener is never killed. Its helper stays its parent until it ends, so each
+// helper alive is one opener the game started that still runs, pending or left running, whatever
+// the opener does; at most kMostOpenersRunning run at once. Neither the helper nor an opener keeps
+// the game's descriptors. Poll and Step only look: they never wait, and they reap each helper that
+// ended (the helper reaps its opener), so neither is left as a zombie. Each failure is logged; when
 // every opener failed (or none is there) one line says what to open by hand (a file address as
 // its file's path). An empty address, or one starting with '-' (an opener would read it as an
 // option), is refused.
