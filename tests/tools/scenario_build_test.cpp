@@ -369,7 +369,7 @@ TEST(ScenarioBuildTest, HoldersOfJune1941) {
       {"Suwalken", 2, 2},   {"Avgustov", 5, 5},    {"Kishinev", 4, 5},  {"Chernovtsy", 4, 5},
       {"Vyborg", 6, 5},     {"Helsinki", 6, 6},    {"Kolozsvar", 1, 1}, {"Kassa", 1, 1},
       {"Ungvar", 1, 1},     {"Bratislava", 7, 7},  {"Bucuresti", 4, 4}, {"Budapest", 1, 1},
-      {"Roma", 3, 3},       {"Stockholm", 10, 10},
+      {"Roma", 3, 3},       {"Stockholm", 10, 10}, {"Leva", 1, 1},      {"Skalica", 7, 7},
   };
   for (const Holding& h : holdings) {
     const auto at = Town(h.town);
@@ -459,7 +459,8 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "PL Ostrzeszow = Schildberg; PL Wielun = Welun; PL Mlawa = Mielau; "
       "PL Przasnysz = Praschnitz; PL Rabka-Zdroj = Rabka; PL Krynica-Zdroj = Krynica; "
       // The Reich, the Protectorate, Slovakia and the west
-      ""
+      "SK Levice = Leva; SK Roznava = Rozsnyo; SK Sahy = Ipolysag; SK Samorin = Somorja; "
+      "SK Senec = Szenc; SK Sladkovicovo = Dioszeg; "
       // Hungary, Romania, Finland, Italy, the Balkans
       "RO Eforie Sud = Carmen Sylva; BG Blagoevgrad = Gorna Dzhumaya; RS Zrenjanin = Petrovgrad; "
       "IT Latina = Littoria; HU Kazincbarcika -; RO Victoria -; FI Imatra -; HR Rijeka = Fiume; "
