@@ -113,7 +113,7 @@ TEST(ScenarioBuildTest, TwoBuildsGiveTheSameBytes) {
 
 TEST(ScenarioBuildTest, TownsLieWhereTheyLie) {
   const auto berlin = Town("Berlin"), warsaw = Town("Warschau"), minsk = Town("Minsk");
-  const auto smolensk = Town("Smolensk"), moscow = Town("Moscow"), leningrad = Town("Leningrad");
+  const auto smolensk = Town("Smolensk"), moscow = Town("Moskva"), leningrad = Town("Leningrad");
   EXPECT_LT(berlin.first, warsaw.first);
   EXPECT_LT(warsaw.first, minsk.first);
   EXPECT_LT(minsk.first, smolensk.first);
@@ -284,7 +284,7 @@ TEST(ScenarioBuildTest, HarbourTownsFaceTheWaterWithTheirTownBehind) {
       {"Kuressaare", 58.248, 22.504, true}, {"Angerburg", 54.216, 21.737, true},
       {"Odessa", 46.477, 30.733, true},     {"Sevastopol", 44.608, 33.521, false},
       {"Mariupol", 47.095, 37.541, true},   {"Batumi", 41.642, 41.634, true},
-      {"Ancona", 43.594, 13.503, true},     {"Copenhagen", 55.676, 12.566, false},
+      {"Ancona", 43.594, 13.503, true},     {"Kobenhavn", 55.676, 12.566, false},
       {"Riga", 56.949, 24.106, true},
   };
   for (const auto& port : named) {
@@ -351,7 +351,7 @@ TEST(ScenarioBuildTest, SettlementsAndTheirHolders) {
     const auto at = Town(name);
     return w.Settlements[w.MapCells[at.second * kMapWidth + at.first].Settlement - 1].Value;
   };
-  EXPECT_GE(value("Moscow"), 95);
+  EXPECT_GE(value("Moskva"), 95);
   EXPECT_GE(value("Berlin"), 95);
   EXPECT_GE(value("Leningrad"), 90);
   EXPECT_LT(value("Brest"), value("Minsk"));
@@ -399,7 +399,8 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "BG Dimitrovgrad -; RU Zelenograd -; RU Volzhskiy -; BY Navapolatsk -; "
       // Russia
       "RU Zernograd = Verblyud; RU Chaplygin = Ranenburg; RU Abinsk = Abinskaya; "
-      "RU Gorodovikovsk = Bashanta; RU Gorodoviki -; RU Kimovsk -; RU Noginsk-9 -; RU Rostov = "
+      "RU Moscow = Moskva; RU Gorodovikovsk = Bashanta; RU Gorodoviki -; RU Kimovsk -; RU "
+      "Noginsk-9 -; RU Rostov = "
       "Rostov; "
       "RU Belinskiy = Chembar; RU Sechenovo = Teply Stan; RU Pervomaysk = Tashino; "
       "RU Kalininskaya = Popovichevskaya; RU Kalininsk = Balanda; RU Yasnogorsk = Laptevo; "
@@ -459,6 +460,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "PL Ostrzeszow = Schildberg; PL Wielun = Welun; PL Mlawa = Mielau; "
       "PL Przasnysz = Praschnitz; PL Rabka-Zdroj = Rabka; PL Krynica-Zdroj = Krynica; "
       // The Reich, the Protectorate, Slovakia and the west
+      "DK Copenhagen = Kobenhavn; "
       "SK Levice = Leva; SK Roznava = Rozsnyo; SK Sahy = Ipolysag; SK Samorin = Somorja; "
       "SK Senec = Szenc; SK Sladkovicovo = Dioszeg; "
       "DE Wolfsburg = Stadt des KdF-Wagens; DE Bremerhaven = Wesermunde; "
@@ -486,6 +488,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "FR Thionville = Diedenhofen; FR Cagnes-sur-Mer = Cagnes; LU Luxembourg = Luxemburg; "
       "DK Arhus = Aarhus; SE Helsingborg = Halsingborg; SE Haninge -; CH Biel/Bienne = Biel; "
       // Hungary, Romania, Finland, Italy, the Balkans
+      "RS Belgrade = Beograd; "
       "RO Eforie Sud = Carmen Sylva; BG Blagoevgrad = Gorna Dzhumaya; RS Zrenjanin = Petrovgrad; "
       "IT Latina = Littoria; HU Kazincbarcika -; RO Victoria -; FI Imatra -; HR Rijeka = Fiume; "
       "RO Covasna = Kovaszna; RO Otelu Rosu = Ferdinand; RO Murfatlar = Basarabi; "

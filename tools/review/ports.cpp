@@ -41,7 +41,7 @@ std::string review::HarbourTowns() {
   World& w = g.W();
   static constexpr std::string_view kPorts[] = {"Memel",  "Riga",       "Tallinn",    "Leningrad",
                                                 "Odessa", "Sevastopol", "Kuressaare", "Angerburg",
-                                                "Kemi",   "Copenhagen"};
+                                                "Kemi",   "Kobenhavn"};
   for (std::string_view name : kPorts) {
     int x = 0, y = 0;
     if (!FindSettlement(w, name, x, y)) return "no settlement named " + std::string(name);
