@@ -399,7 +399,9 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "BG Dimitrovgrad -; RU Zelenograd -; RU Volzhskiy -; BY Navapolatsk -; "
       // Russia
       "RU Zernograd = Verblyud; RU Chaplygin = Ranenburg; RU Abinsk = Abinskaya; "
-      "RU Moscow = Moskva; RU Gorodovikovsk = Bashanta; RU Gorodoviki -; RU Kimovsk -; RU "
+      "RU Moscow = Moskva; RU Goryachiy Klyuch = Goryacheklyuchevskaya; RU Ardon = Ardonskaya; "
+      "RU Novokubansk = Novokubanskoye; RU Myshkin = Myshkino; RU Gorodovikovsk = Bashanta; RU "
+      "Gorodoviki -; RU Kimovsk -; RU "
       "Noginsk-9 -; RU Rostov = "
       "Rostov; "
       "RU Belinskiy = Chembar; RU Sechenovo = Teply Stan; RU Pervomaysk = Tashino; "
@@ -418,6 +420,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "RU Verkhnedneprovskiy -; RU Ozernyy -; RU Obolensk -; RU Mendeleyevo -; RU Vniissok -; "
       "RU Bologoye-4 -; RU Vnukovo -; "
       // The Ukraine, Belarus, Moldavia, the Baltic states, the Caucasus
+      "UA Pereval's'k = Parkommuna; "
       "UA Prymors'k = Nogaisk; UA Oktyabr'skoye = Biyuk-Onlar; UA Druzhba = Khutor-Mikhaylovsky; "
       "UA Pivdenne = Pokotilovka; UA Dokuchayevs'k = Yelenovskiye Karyery; UA Lymanske = Zelts; "
       "UA Zarichne = Pogost-Zarechny; UA Okny = Krasnye Okny; UA Zakharivka = Frunzovka; "

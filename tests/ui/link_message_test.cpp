@@ -151,44 +151,33 @@ TEST(LinkMessage, AnOutcomeThatComesUnderTheQuitPageStandsOnTheHelpPagesReturn) 
   EXPECT_NE(Pixels(g, kHelpRoom), before);
 }
 
-// An opener still running when the game stopped waiting (as like as not the browser it started)
-// holds back no later link; three of them do, each press showing the path, until they end.
-TEST(LinkMessage, OpenersLeftRunningHoldBackLinksOnlyOnceThreeStand) {
-  GameHarness g;
-  OpenTheGuidesTopic(g, OpenOutcome::kUnconfirmed, 5);
-  for (int press = 1; press <= 5; ++press) {
-    PressLink(g, Middle(press % 2 ? kHelpGuideLink : kHelpAboutLink6));
-    g.MoveTo(Middle(kHelpGuideLink).x, 10);
-    g.Frames(8);
-    EXPECT_EQ(g.Platform().OpeningsStarted(), std::min(press, 3)) << press;
-    EXPECT_EQ(g.Ui().LinkMessage, GuidePath(g.Platform())) << press;
-    EXPECT_TRUE(g.Ui().LinkUnconfirmed) << press;
+// A link pressed while others open is not lost: it opens too, up to three openings at once,
+// whether they are pending or were left running past the patience (as like as not the browser
+// they started); a press beyond them shows the path quietly at once, until one of them ends.
+TEST(LinkMessage, LinksPressedWhileOthersOpenOrRunOpenTooUpToThree) {
+  for (const bool leftRunning : {false, true}) {
+    SCOPED_TRACE(leftRunning ? "left running" : "pending");
+    GameHarness g;
+    OpenTheGuidesTopic(g, leftRunning ? OpenOutcome::kUnconfirmed : OpenOutcome::kOpened,
+                       leftRunning ? 5 : 50);
+    for (int press = 1; press <= 4; ++press) {
+      PressLink(g, Middle(press % 2 ? kHelpGuideLink : kHelpAboutLink6));
+      g.MoveTo(Middle(kHelpGuideLink).x, 10);
+      g.Frames(8);
+      EXPECT_EQ(g.Platform().OpeningsStarted(), std::min(press, 3)) << press;
+      // An opening that opened shows nothing; one left running, the path.
+      EXPECT_EQ(g.Ui().LinkMessage, press > 3 || leftRunning ? GuidePath(g.Platform()) : "")
+          << press;
+    }
+    EXPECT_TRUE(g.Ui().LinkUnconfirmed);
+    if (leftRunning) g.Platform().EndOpenersLeftRunning();
+    g.Frames(60);
+    g.Platform().ScriptOpenings(OpenOutcome::kOpened);
+    PressLink(g, Middle(kHelpGuideLink));
+    g.Frames(2);
+    EXPECT_EQ(g.Platform().OpeningsStarted(), 4);
+    EXPECT_EQ(g.Ui().LinkMessage, "");
   }
-  g.Platform().EndOpenersLeftRunning();
-  g.Platform().ScriptOpenings(OpenOutcome::kOpened);
-  PressLink(g, Middle(kHelpGuideLink));
-  g.Frames(2);
-  EXPECT_EQ(g.Platform().OpeningsStarted(), 4);
-  EXPECT_EQ(g.Ui().LinkMessage, "");
-}
-
-// A link pressed while others open is not lost: it opens too, up to three openings at once; a
-// press beyond them shows the path quietly at once. Openings that open show nothing.
-TEST(LinkMessage, LinksPressedWhileOthersOpenOpenTooUpToThree) {
-  GameHarness g;
-  OpenTheGuidesTopic(g, OpenOutcome::kOpened, 50);
-  for (int press = 1; press <= 4; ++press) {
-    PressLink(g, Middle(press % 2 ? kHelpGuideLink : kHelpAboutLink6));
-    g.MoveTo(Middle(kHelpGuideLink).x, 10);
-    g.Frames(5);
-    EXPECT_EQ(g.Platform().OpeningsStarted(), std::min(press, 3)) << press;
-    EXPECT_EQ(g.Ui().LinkMessage, press > 3 ? GuidePath(g.Platform()) : "") << press;
-  }
-  EXPECT_TRUE(g.Ui().LinkUnconfirmed);
-  g.Frames(60);
-  PressLink(g, Middle(kHelpGuideLink));
-  g.Frames(2);
-  EXPECT_EQ(g.Platform().OpeningsStarted(), 4);
 }
 
 TEST(LinkMessage, TheTitleShowsItInPlaceOfItsFootLineUntilStart) {
