@@ -382,8 +382,9 @@ TEST(ScenarioBuildTest, HoldersOfJune1941) {
 }
 
 // Towns renamed since 1941 bear their name of 22 June 1941 at the place of today's town (the
-// largest of its name; a harbour may stand beside it), as names1941.txt writes them; at the place
-// of a town founded after 1941 ("-") no settlement bears today's name.
+// largest of its name; a harbour may stand beside it, a town on a cape up to two cells off), as
+// names1941.txt writes them; at the place of a town founded after 1941 ("-") no settlement bears
+// today's name.
 TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
   SourceData src;
   ASSERT_TRUE(LoadSourceData(DataDir(), src).IsOk());
@@ -513,7 +514,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "MK Kicevo = Kercove; MK Struga = Struge; MK Centar Zupa -; XK Pec = Peje; "
       "XK Suva Reka = Suhareke; XK Glogovac = Gllogoc; XK Orahovac = Rahovec; XK Istok = Istog; "
       "XK Vitina = Viti; XK Mitrovice = Kosovska Mitrovica; XK Vushtrri = Vucitrn; "
-      "XK Podujeva = Podujevo; ");
+      "XK Podujeva = Podujevo; FI Hanko = Khanko; ");
   for (std::string r; std::getline(renamed >> std::ws, r, ';');) {
     const bool leftOut = r.ends_with(" -");
     const std::size_t is = leftOut ? r.size() - 2 : r.find(" = ");
@@ -523,8 +524,8 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
     });
     ASSERT_NE(town, src.towns.end()) << r;
     std::string there = ";";  // the settlements at the place
-    for (int d = 0; d < 9; ++d)
-      if (const int n = CellAt(town->at.lat, town->at.lon, d % 3 - 1, d / 3 - 1).Settlement)
+    for (int d = 0; d < 25; ++d)
+      if (const int n = CellAt(town->at.lat, town->at.lon, d % 5 - 2, d / 5 - 2).Settlement)
         there += NameOf(Scenario().world->Settlements[n - 1]) + ";";
     if (leftOut) {
       EXPECT_EQ(there.find(";" + today + ";"), std::string::npos) << r << there;
