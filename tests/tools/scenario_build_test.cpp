@@ -514,7 +514,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "MK Kicevo = Kercove; MK Struga = Struge; MK Centar Zupa -; XK Pec = Peje; "
       "XK Suva Reka = Suhareke; XK Glogovac = Gllogoc; XK Orahovac = Rahovec; XK Istok = Istog; "
       "XK Vitina = Viti; XK Mitrovice = Kosovska Mitrovica; XK Vushtrri = Vucitrn; "
-      "XK Podujeva = Podujevo; IT Mestre -; FI Hanko = Khanko; ");
+      "XK Podujeva = Podujevo; IT Mestre -; FI Hanko = Khanko; XK Pristina = Prishtine; ");
   for (std::string r; std::getline(renamed >> std::ws, r, ';');) {
     const bool leftOut = r.ends_with(" -");
     const std::size_t is = leftOut ? r.size() - 2 : r.find(" = ");
