@@ -491,6 +491,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "FR Strasbourg = Strassburg; FR Mulhouse = Mulhausen; FR Colmar = Kolmar; "
       "FR Thionville = Diedenhofen; FR Cagnes-sur-Mer = Cagnes; LU Luxembourg = Luxemburg; "
       "DK Arhus = Aarhus; SE Helsingborg = Halsingborg; SE Haninge -; CH Biel/Bienne = Biel; "
+      "SK Brezno = Brezno nad Hronom; "
       // Hungary, Romania, Finland, Italy, the Balkans
       "RS Belgrade = Beograd; "
       "RO Eforie Sud = Carmen Sylva; BG Blagoevgrad = Gorna Dzhumaya; RS Zrenjanin = Petrovgrad; "
