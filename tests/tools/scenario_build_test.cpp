@@ -419,7 +419,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "RU Novoanninskiy = Novoanninskaya; RU Krasnoslobodsk = Krasnaya Sloboda; "
       "RU Zhirnovsk = Zhirnoye; RU Adygeysk -; RU Yuzhno-Sukhokumsk -; RU Zaterechnyy -; "
       "RU Verkhnedneprovskiy -; RU Ozernyy -; RU Obolensk -; RU Mendeleyevo -; RU Vniissok -; "
-      "RU Bologoye-4 -; RU Vnukovo -; "
+      "RU Bologoye-4 -; RU Vnukovo -; RU Ust'-Dzheguta = Ust-Dzhegutinskaya; RU Isakogorka -; "
       // The Ukraine, Belarus, Moldavia, the Baltic states, the Caucasus
       "UA Pereval's'k = Parkommuna; "
       "UA Prymors'k = Nogaisk; UA Oktyabr'skoye = Biyuk-Onlar; UA Druzhba = Khutor-Mikhaylovsky; "
