@@ -438,6 +438,7 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "GE Tqvarch'eli = Tkvarcheli; GE Ts'q'alt'ubo = Tskhaltubo; GE Och'amch'ire = Ochemchiri; "
       "GE Borjomi = Borzhomi; GE Sagarejo = Sagaredzho; GE Stantsiya Novyy Afon = Novy Afon; "
       "AZ Qazax = Kazakh; AZ Aghstafa = Akstafa; UA Alchevs'k = Voroshilovsk; "
+      "BY Byaroza = Bereza-Kartuzskaya; "
       // Poland
       "PL Czechowice-Dziedzice -; PL Ursynow -; PL Bielany -; PL Wesola -; PL Wlochy -; "
       "PL Konstancin-Jeziorna -; PL Czerwionka-Leszczyny -; PL Jelcz Laskowice -; PL Lubon -; "
