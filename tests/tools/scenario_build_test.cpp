@@ -437,8 +437,8 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "GE Gantiadi = Tsandripsh; GE Zest'aponi = Zestafoni; GE T'q'ibuli = Tkibuli; "
       "GE Tqvarch'eli = Tkvarcheli; GE Ts'q'alt'ubo = Tskhaltubo; GE Och'amch'ire = Ochemchiri; "
       "GE Borjomi = Borzhomi; GE Sagarejo = Sagaredzho; GE Stantsiya Novyy Afon = Novy Afon; "
-      "AZ Qazax = Kazakh; AZ Aghstafa = Akstafa; UA Alchevs'k = Voroshilovsk; "
-      "BY Byaroza = Bereza-Kartuzskaya; "
+      "AZ Qazax = Kazakh; AZ Aghstafa = Akstafa; UA Alchevs'k = Voroshilovsk; UA Vilino = Burlyuk; "
+      "BY Byaroza = Bereza-Kartuzskaya; GE Gudauri -; "
       // Poland
       "PL Czechowice-Dziedzice -; PL Ursynow -; PL Bielany -; PL Wesola -; PL Wlochy -; "
       "PL Konstancin-Jeziorna -; PL Czerwionka-Leszczyny -; PL Jelcz Laskowice -; PL Lubon -; "
