@@ -672,6 +672,14 @@ TEST(ScenarioBuildTest, NamesakesAreToldApartByTheirPlace) {
   EXPECT_EQ(placed, (std::vector<std::string>{"Wehlau 9000 " + at(21.23, 54.61),
                                               "Haselberg 2000 " + at(22.49, 54.94),
                                               "Kimry 1500 " + at(33.00, 50.00)}));
+  // A line that names no town, by its spelling or its place, stops the build.
+  rule("Kimri", false, 0, 0, "Kimry", 3000);
+  rule("Znamensk", true, 30.00, 50.00, "Nowhere", 0);
+  Theatre again = t;
+  again.places.clear();
+  std::fill(again.place.begin(), again.place.end(), 0);
+  EXPECT_EQ(PlaceTowns(src, again).Message(),
+            "names1941.txt names no town of towns.txt: RU Kimri, RU Znamensk");
 }
 
 TEST(TileCatalogueTest, EveryTileBelongsToItsTerrain) {

@@ -142,11 +142,13 @@ Status PlaceTowns(const SourceData& src, Theatre& t) {
   for (const NameRule& r : src.names) rules[Key(r.country, r.modern)].push_back(&r);
   std::set<std::string> usedNames;
   std::set<const NameRule*> renamed;  // rules that found their town
+  std::set<const NameRule*> named;    // rules that name a town of towns.txt
   std::map<std::pair<std::string, int>, std::vector<const TranslitRule*>> tables;
   for (const TranslitRule& r : src.translit) tables[{r.country, r.holder}].push_back(&r);
   for (const Town& town : src.towns) {
     const auto it = rules.find(Key(town.country, town.name));
     const NameRule* rule = it == rules.end() ? nullptr : RuleFor(it->second, town);
+    if (rule) named.insert(rule);
     if (rule && rule->name1941.empty()) continue;  // founded after 1941
     int x = ColumnOf(town.at.lon), y = RowOf(town.at.lat);
     if (!InTheatre(x, y) || !TownCell(t, town.at, x, y)) continue;
@@ -177,6 +179,13 @@ Status PlaceTowns(const SourceData& src, Theatre& t) {
     t.places.push_back(p);
     t.place[i] = static_cast<int>(t.places.size());
   }
+  // A line that names no town of today (a spelling other than towns.txt's, a place too far) would
+  // quietly leave its town with today's name and size.
+  std::string unnamed;
+  for (const NameRule& r : src.names)
+    if (!named.contains(&r)) unnamed += (unnamed.empty() ? "" : ", ") + r.country + " " + r.modern;
+  if (!unnamed.empty())
+    return Status::Error("names1941.txt names no town of towns.txt: " + unnamed);
   // Largest first: the settlement numbers then follow the towns' weight.
   std::stable_sort(t.places.begin(), t.places.end(),
                    [](const Place& a, const Place& b) { return a.population > b.population; });
