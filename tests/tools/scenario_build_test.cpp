@@ -422,6 +422,12 @@ TEST(ScenarioBuildTest, RenamedTownsBearTheirNamesOf1941) {
       "RU Bologoye-4 -; RU Vnukovo -; RU Ust'-Dzheguta = Ust-Dzhegutinskaya; RU Isakogorka -; "
       // The Ukraine, Belarus, Moldavia, the Baltic states, the Caucasus
       "UA Pereval's'k = Parkommuna; "
+      "UA Radomyshl = Radomyshl; UA Buryn' = Buryn; UA Illintsi = Ilintsy; UA Baryshivka = "
+      "Baryshevka; "
+      "UA Pustomyty = Pustomyty; UA Tysmenytsya = Tysmenitsa; UA Kodyma = Kodyma; "
+      "UA Monastyryshche = Monastyrishche; UA Kryzhopil' = Kryzhopol; UA Kuybysheve = Kuibyshevo; "
+      "UA Popilnia = Popelnya; UA Otyniya = Otyniya; UA Burshtyn = Burshtyn; "
+      "UA Kopychyntsi = Kopychintsy; UA Rudne = Rudno; "
       "UA Prymors'k = Nogaisk; UA Oktyabr'skoye = Biyuk-Onlar; UA Druzhba = Khutor-Mikhaylovsky; "
       "UA Pivdenne = Pokotilovka; UA Dokuchayevs'k = Yelenovskiye Karyery; UA Lymanske = Zelts; "
       "UA Zarichne = Pogost-Zarechny; UA Okny = Krasnye Okny; UA Zakharivka = Frunzovka; "
