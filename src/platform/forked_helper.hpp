@@ -38,7 +38,8 @@ struct HelperSetup {
   int reports = -1;  // the write end of the pipe the game reads
   int devNull = -1;  // /dev/null, open for reading and writing
   // For a kernel that refuses close_range: the descriptors the game held as it forked, whatever
-  // their numbers (none where /proc could not be read), and its limit of open files.
+  // their numbers (none where close_range works or /proc could not be read), and its limit of open
+  // files.
   std::span<const int> held;
   long descriptors = 0;
   timespec deadline{};  // on CLOCK_MONOTONIC: the patience's end

@@ -45,9 +45,11 @@ int AboveStandard(int fd) {
 }
 
 // The descriptors open in the game, whatever their numbers, for a helper whose kernel refuses
-// close_range; none where /proc cannot be read. Read here, before the fork: the helper may not.
+// close_range (asked of an empty range: a helper is refused as the game is); none where it does
+// not, or where /proc cannot be read. Read here, before the fork: the helper may not.
 std::vector<int> HeldDescriptors() {
   std::vector<int> held;
+  if (close_range(~0U, ~0U, 0) == 0) return held;
   std::error_code unreadable;
   for (std::filesystem::directory_iterator entry("/proc/self/fd", unreadable), end;
        !unreadable && entry != end; entry.increment(unreadable)) {
